@@ -119,6 +119,10 @@
         <source>    No    </source>
         <translation>    No    </translation>
     </message>
+    <message>
+        <source>Compruebe la conexión a internet</source>
+        <translation>Please check the internet connection</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryEntries</name>
@@ -3358,10 +3362,6 @@ Time the door takes to close</translation>
         <translation>Audible test mode</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Please check the internet connection</translation>
-    </message>
-    <message>
         <source>Evento: </source>
         <translation>Event: </translation>
     </message>
@@ -3650,10 +3650,6 @@ please maximise it from the Windows taskbar.<byte value="xd"/>
 <context>
     <name>quelta::AboutBox</name>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Check the internet connection</translation>
-    </message>
-    <message>
         <source>El campo Empresa no puede estar vacío</source>
         <translation>The Company field cannot be empty</translation>
     </message>
@@ -3827,10 +3823,6 @@ Please enter the correct key</translation>
         <translation>The Company field cannot be empty</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Check the internet connection</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>
 Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
 ¿Desea darlos de alta?<byte value="xd"/>
@@ -3905,13 +3897,13 @@ Desconecte el cable y vuelva a conectarlo</source>
         <translation>This port cannot be opened<byte value="xd"/>
 Unplug the cable and plug it in again</translation>
     </message>
+    <message>
+        <source>Se ha cortado la comunicación con el equipo Quelta</source>
+        <translation>Communication with the Quelta device has been interrupted</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>
-    <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Check the internet connection</translation>
-    </message>
     <message>
         <source>Usuario no habilitado</source>
         <translation>User not enabled</translation>

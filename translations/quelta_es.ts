@@ -119,6 +119,10 @@
         <source>    No    </source>
         <translation>    No    </translation>
     </message>
+    <message>
+        <source>Compruebe la conexión a internet</source>
+        <translation>Compruebe la conexión a internet</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryEntries</name>
@@ -3358,10 +3362,6 @@ Tiempo de cierre de la puerta</translation>
         <translation>Modo de prueba audible</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Compruebe la conexión a internet</translation>
-    </message>
-    <message>
         <source>Evento: </source>
         <translation>Evento: </translation>
     </message>
@@ -3650,10 +3650,6 @@ maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
 <context>
     <name>quelta::AboutBox</name>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Compruebe la conexión a internet</translation>
-    </message>
-    <message>
         <source>El campo Empresa no puede estar vacío</source>
         <translation>El campo Empresa no puede estar vacío</translation>
     </message>
@@ -3827,10 +3823,6 @@ Por favor, introduzca la clave correcta</translation>
         <translation>El campo Empresa no puede estar vacío</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Compruebe la conexión a internet</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>
 Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
 ¿Desea darlos de alta?<byte value="xd"/>
@@ -3905,13 +3897,13 @@ Desconecte el cable y vuelva a conectarlo</source>
         <translation>No se puede abrir este puerto<byte value="xd"/>
 Desconecte el cable y vuelva a conectarlo</translation>
     </message>
+    <message>
+        <source>Se ha cortado la comunicación con el equipo Quelta</source>
+        <translation>Se ha cortado la comunicación con el equipo Quelta</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>
-    <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Compruebe la conexión a internet</translation>
-    </message>
     <message>
         <source>Usuario no habilitado</source>
         <translation>Usuario no habilitado</translation>

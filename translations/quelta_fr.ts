@@ -119,6 +119,10 @@
         <source>    No    </source>
         <translation>    Non    </translation>
     </message>
+    <message>
+        <source>Compruebe la conexión a internet</source>
+        <translation>Vérifiez la connexion Internet</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryEntries</name>
@@ -3358,10 +3362,6 @@ Durée de la manœuvre de fermeture de la porte</translation>
         <translation>Mode essai sonore</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Vérifiez la connexion Internet</translation>
-    </message>
-    <message>
         <source>Evento: </source>
         <translation>Événement : </translation>
     </message>
@@ -3650,10 +3650,6 @@ agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
 <context>
     <name>quelta::AboutBox</name>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Vérifiez la connexion Internet</translation>
-    </message>
-    <message>
         <source>El campo Empresa no puede estar vacío</source>
         <translation>Le champ Société ne peut pas être vide</translation>
     </message>
@@ -3827,10 +3823,6 @@ Veuillez saisir la clé correcte</translation>
         <translation>Le champ Société ne peut pas être vide</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Vérifiez la connexion Internet</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>
 Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
 ¿Desea darlos de alta?<byte value="xd"/>
@@ -3905,13 +3897,13 @@ Desconecte el cable y vuelva a conectarlo</source>
         <translation>Impossible d&apos;ouvrir ce port<byte value="xd"/>
 Débranchez le câble et rebranchez-le</translation>
     </message>
+    <message>
+        <source>Se ha cortado la comunicación con el equipo Quelta</source>
+        <translation>La communication avec le transmetteur Quelta a été interrompue</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>
-    <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Vérifiez la connexion Internet</translation>
-    </message>
     <message>
         <source>Usuario no habilitado</source>
         <translation>Utilisateur non autorisé</translation>

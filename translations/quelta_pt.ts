@@ -119,6 +119,10 @@
         <source>    No    </source>
         <translation>    Não    </translation>
     </message>
+    <message>
+        <source>Compruebe la conexión a internet</source>
+        <translation>Verifique a ligação à Internet</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryEntries</name>
@@ -3358,10 +3362,6 @@ Tempo de fecho da porta</translation>
         <translation>Modo de teste audível</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Verifique a ligação à Internet</translation>
-    </message>
-    <message>
         <source>Evento: </source>
         <translation>Evento: </translation>
     </message>
@@ -3650,10 +3650,6 @@ maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
 <context>
     <name>quelta::AboutBox</name>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Verifique a ligação à internet</translation>
-    </message>
-    <message>
         <source>El campo Empresa no puede estar vacío</source>
         <translation>O campo Empresa não pode estar vazio</translation>
     </message>
@@ -3827,10 +3823,6 @@ Introduza a chave correta</translation>
         <translation>O campo Empresa não pode estar vazio</translation>
     </message>
     <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Verifique a ligação à internet</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>
 Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
 ¿Desea darlos de alta?<byte value="xd"/>
@@ -3905,13 +3897,13 @@ Desconecte el cable y vuelva a conectarlo</source>
         <translation>Não é possível abrir esta porta<byte value="xd"/>
 Desligue o cabo e volte a ligá-lo</translation>
     </message>
+    <message>
+        <source>Se ha cortado la comunicación con el equipo Quelta</source>
+        <translation>Perdeu-se a comunicação com o equipamento Quelta</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>
-    <message>
-        <source>Compruebe la conexión a internet</source>
-        <translation>Verifique a ligação à internet</translation>
-    </message>
     <message>
         <source>Usuario no habilitado</source>
         <translation>Utilizador não autorizado</translation>

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(link.isRemote());
         channel.sendCommand(QStringLiteral("vEr"));
         emit remote.messageReceived(QStringLiteral("+vEr:y\r"));
-        QCOMPARE(remote.payloads(), QStringList{QStringLiteral("qz+vEr")});
+        QCOMPARE(remote.payloads(), QByteArrayList{"qz+vEr"});
         QCOMPARE(link.tempsTX, remote.transmitLampTicks());
 
         channel.endRemoteSession();

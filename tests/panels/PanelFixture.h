@@ -2,6 +2,7 @@
 
 #include "core/base/FormatSettings.h"
 #include "core/base/ViewState.h"
+#include "core/cloud/CloudJson.h"
 #include "core/panels/PanelDisplay.h"
 #include "core/panels/PanelEventLists.h"
 #include "core/panels/PanelEventSource.h"
@@ -16,19 +17,19 @@
 
 namespace quelta::test {
 
-// Cloud records the test sets, by path.
+// The device's cloud records, by path, as JSON; a read gives them as the cloud read does
+// (GetSynchRTDB's text). A failing read is tested against quelta-cloudsim.
 struct FakePanelEventSource : PanelEventSource
 {
-    QMap<QString, QString> records;
-    QString error;
+    QMap<QString, QByteArray> records;
     QStringList reads;
 
     QString AgafaRegistre(const QString &path) override
     {
         reads << path;
-        return records.value(path);
+        return nodeText(records.value(path, QByteArrayLiteral("null"))).value_or(QString());
     }
-    QString ErrorFirebase() const override { return error; }
+    QString ErrorFirebase() const override { return {}; }
 };
 
 // The fire-panel screens' core objects over the status screen's, with a connected panel.

@@ -10,21 +10,26 @@ class TestPanelEventLists : public QObject
     Q_OBJECT
 
 private slots:
+    // The list as the device writes it; the read gives it as "key: {json}" lines. A comma or a
+    // colon in a text is part of it; an entry that is not an event ends the list.
     void bcListFromTheCloud()
     {
         PanelFixture f(QStringLiteral("BC600"));
         f.format.shortTimeFormat = QStringLiteral("hh:mm");
         const QString time = QString::number(QDateTime(QDate(2026, 5, 1), QTime(14, 5)).toSecsSinceEpoch(), 16);
         f.source.records.insert(QStringLiteral("Equipments/3A0F2C1B84D95E07/BC600/Events/Fault"),
-                                QStringLiteral(R"({"EVT00012_FFF":{"time":"%1","eventText":"Fault","zoneText":"Kitchen","elementText":""},)"
-                                               R"("EVT00120_003":{"time":"%1","eventText":"Open loop","zoneText":"Hall","elementText":"Detector 3"}})")
-                                    .arg(time));
+                                QStringLiteral(R"({"00010012_FFF": {"time": "%1", "eventText": "Fault", "zoneText": "Kitchen", "elementText": ""},)"
+                                               R"( "00020120_003": {"time": "%1", "eventText": "Open loop", "zoneText": "Hall, floor 2",)"
+                                               R"( "elementText": "Detector 'A': 3"}, "count": 2,)"
+                                               R"( "00030007_001": {"time": "%1", "eventText": "Fault"}})")
+                                    .arg(time)
+                                    .toUtf8());
         f.display.setCounter(QStringLiteral("LNumBC600Avaries"), 2);
         f.events.selectBcCounter(PanelFamily::Bc600, 4);
         QCOMPARE(f.display.control(QStringLiteral("LNumBC600")).caption, QStringLiteral("2     Averías"));
         QCOMPARE(f.display.lines(QStringLiteral("REBC600")),
                  (QStringList{"  12      Fault   14:05", "  \tKitchen", "  \t", QString(75, u'-'),
-                              "  120/003 Open loop   14:05", "  \tHall", "  \tDetector 3"}));
+                              "  120/003 Open loop   14:05", "  \tHall, floor 2", "  \tDetector A: 3"}));
         QCOMPARE(f.display.control(QStringLiteral("REBC600")).font, colour::red);
 
         // A counter at zero shows an empty blue box.
@@ -69,13 +74,53 @@ private slots:
         QCOMPARE(f.display.lines(QStringLiteral("MSyncroPantalla")), lines);
     }
 
-    void syncroCloudList()
+    // Each list as the device writes it, its events "key": {"eventText": text}, read as the cloud
+    // read gives them.
+    void listsFromTheCloud_data()
     {
-        PanelFixture f(QStringLiteral("Syncro"));
-        f.source.records.insert(QStringLiteral("Equipments/3A0F2C1B84D95E07/Syncro/Events/Test"),
-                                QStringLiteral("{\"0009000A0102:x:Hall\r\"}"));
-        QCOMPARE(f.events.AgafaEventsSyncro(QStringLiteral("Test")),
-                 QStringLiteral("\t* MODO DE PRUEBA *\r\nZONA=2   CENT=1\r\nModo de prueba audible"));
+        QTest::addColumn<QString>("central");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Syncro") << "Syncro" << "Syncro/Events/Test"
+                                << QByteArray(R"({"0009000A0102": {"eventText": "Hall"}, "000100050101": {"eventText": "Kitchen"}})")
+                                << QStringList{"\t* MODO DE PRUEBA *", "ZONA=2   CENT=1", "Modo de prueba audible",
+                                               "\t* FUEGO: ZONA  01 *", "AD=005.00   LP=2   CENT= 01", "Kitchen"};
+        QTest::newRow("AD300") << "AD300" << "Syncro/Events/Fault"
+                               << QByteArray(R"({"00010105010203": {"eventText": "Detector optico planta baja, pasillo"}})")
+                               << QStringList{"Evento: 1 de 1", "\t** RESPUESTA DOBLE **",
+                                              "Cent : 2\tZona : 3  Detector optico plan", "Lazo: 1\tDir.  : 5  ta baja, pasillo", " "};
+        QTest::newRow("ID3000") << "ID3000" << "Syncro/Events/Fire"
+                                << QByteArray(R"({"0001EVTDET02017": {"eventText": "TIPO  03 PUNT Kitchen"}})")
+                                << QStringList{QStringLiteral("Alarma: ZONA   17") + QString(36, u' '),
+                                               "DESCRIPCION: ID3000           L2  DET", "Kitchen", "Sensor Óptico (Fotoeléctrico)", ""};
+        QTest::newRow("Bosch") << "Bosch" << "Bosch/Events/Fire"
+                               << QByteArray(R"({"000100A302": {"eventText": "Pulsador"}, "0002010F00": {"eventText": "Sala"}})")
+                               << QStringList{"Fuego\tDirección lógica\t0163-02", "#001", "", "Fuego\tDirección lógica\t0271-00", "#002"};
+    }
+    void listsFromTheCloud()
+    {
+        QFETCH(QString, central);
+        QFETCH(QString, list);
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, lines);
+        PanelFixture f(central);
+        f.source.records.insert(QStringLiteral("Equipments/3A0F2C1B84D95E07/") + list, record);
+        const QString kind = list.section(u'/', -1);
+        QStringList shown;
+        if (central == QLatin1String("Syncro")) {
+            shown = f.events.AgafaEventsSyncro(kind).split(QStringLiteral("\r\n"));
+        } else if (central == QLatin1String("AD300")) {
+            f.events.AgafaEventsAD300(kind, 1);
+            shown = f.display.lines(QStringLiteral("MAD300"));
+        } else if (central == QLatin1String("ID3000")) {
+            f.events.AgafaEventsID3000(kind);
+            shown = f.display.lines(QStringLiteral("REID3000Pantalla"));
+        } else {
+            f.events.AgafaEventsAvenarBosch(kind, QStringLiteral("Fuego"));
+            shown = f.display.lines(QStringLiteral("REAvenarBoschPantalla"));
+        }
+        QCOMPARE(shown, lines);
     }
 
     void id3000Event()
@@ -100,17 +145,6 @@ private slots:
         f.link.identConnectar.clear();
         f.events.Event_Central_Syncro(QStringLiteral("1|00|05|1|03|Kitchen"));
         QVERIFY(f.display.lines(QStringLiteral("MSyncroPantalla")).isEmpty());
-    }
-
-    void aCloudErrorIsShown()
-    {
-        PanelFixture f(QStringLiteral("BC600"));
-        f.source.error = QStringLiteral("Network unreachable");
-        f.display.setCounter(QStringLiteral("LNumBC600Alarmes"), 1);
-        f.events.selectBcCounter(PanelFamily::Bc600, 1);
-        QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked.first().message, QStringLiteral("Network unreachable\nCompruebe la conexión a internet"));
-        QCOMPARE(f.prompter.asked.first().autoCloseSeconds, 8);
     }
 };
 

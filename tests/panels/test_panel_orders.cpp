@@ -16,7 +16,7 @@ private slots:
         f.orders.click(QStringLiteral("PBC600Rearme"));
         f.orders.click(QStringLiteral("SBRearme"));
         QCOMPARE(f.device.readFor(500), QByteArray("\rqz+ord=Rearme\r"));
-        QCOMPARE(f.cloud.posted, QStringList{"77000|Rearmando la Central desde PC"});
+        QCOMPARE(f.cloud.posted, QStringList{"3A0F2C1B84D95E07|77000|Rearmando la Central desde PC"});
         QCOMPARE(f.prompter.asked.size(), 2);
         QCOMPARE(f.prompter.asked.at(0).message, QStringLiteral("Rearmando la Central desde PC"));
         QCOMPARE(f.prompter.asked.at(1).message, QStringLiteral("Central no conectada"));
@@ -28,7 +28,7 @@ private slots:
         PanelFixture f(QStringLiteral("Urano"));
         f.goRemote();
         QVERIFY(f.orders.click(QStringLiteral("PUranoSilZum")));
-        QCOMPARE(f.publisher.payloads(), QStringList{"{#Silenbuz}"});
+        QCOMPARE(f.publisher.payloads(), QByteArrayList{"{#Silenbuz}"});
         QCOMPARE(f.publisher.published.first().topic, RemoteTopic::Sts);
     }
 

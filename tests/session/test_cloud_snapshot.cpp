@@ -28,7 +28,9 @@ const QByteArray kSeed = R"({"database": {"Equipments": {"3A0F2C1B84D95E07": {
         "vTamperEstat": "0", "vTamperAct": "20", "vTamperMin": "3C", "vTamperMax": "BE",
         "vAlimEstat": "0", "vAlimAct": "C8", "vAlimMin": "50", "vAlimMax": "C8",
         "inputsAlies": "Puerta|Ventana", "inputsStat": "10", "outputsAlies": "Sirena|Luz|Aux|Relé", "outputsStat": "01",
-        "buzzerAndcounts": "0|1|0|2|0|0|0|0"}}}},
+        "buzzerAndcounts": "0|1|0|2|0|0|0|0"},
+    "BC600": {"Events": {"Alarm": {"00010003_002": {"time": "69F496EC", "eventText": "Alarma de incendio",
+        "zoneText": "Muelle de carga", "elementText": "Pulsador 2"}}}}}}},
     "accounts": [{"email": "instalador@quelta.test", "password": "quelta-demo", "emailVerified": true, "localId": "demo-installer"}]})";
 
 } // namespace
@@ -95,6 +97,10 @@ private slots:
         QCOMPARE(shell.panels().shownScreen(), QStringLiteral("PEstatBC600"));
         QVERIFY(!shell.panels().live());
         QVERIFY(shell.panels().display().counters().values().contains(2)); // the faults of "buzzerAndcounts"
+        // and the list of the counter selected, as the device keeps it in the cloud
+        const QString time = shell.context().format().shortTime(QDateTime::fromSecsSinceEpoch(0x69F496EC).time());
+        QCOMPARE(shell.panels().display().lines(QStringLiteral("REBC600")),
+                 (QStringList{"  3/002 Alarma de incendio   " + time, "  \tMuelle de carga", "  \tPulsador 2"}));
         QCOMPARE(shell.context().statusBar().panel(0), StatusBar::kSinConexio);
         QCOMPARE(shell.context().views().panelmostrat(), View::Estat);
     }

@@ -22,26 +22,28 @@
 
 namespace quelta::test {
 
-// A cloud directory that answers what the test set and keeps what was posted.
+// A cloud directory that answers what the test set and keeps what was posted. Its reads never
+// fail: a failing read is tested against quelta-cloudsim.
 struct FakeStatusCloud : StatusCloud
 {
     int buttons = 0;
     QString flags = QStringLiteral("1,0,0,0");
     bool mayOpen = true;
     QMap<int, QString> doorStates;
-    QString error;
     QString key = QStringLiteral("user42");
-    QStringList posted; // "code|message"
+    QStringList posted; // "identifier|code|message"
 
     int AgafaNumBotons() override { return buttons; }
     QString AgafaBotonsMarcats() override { return flags; }
     bool AgafaPotObrirPortes() override { return mayOpen; }
     QString AgafaEstatPortes(int door) override { return doorStates.value(door); }
-    QString ErrorFirebase() const override { return error; }
+    QString ErrorFirebase() const override { return {}; }
     QString userKey() const override { return key; }
-    void ActualitzaEventsRTDB(const QString &, const QString &message, const QString &code) override
+    // As the cloud's event list: no entry for a device without an identifier.
+    void ActualitzaEventsRTDB(const QString &identifier, const QString &message, const QString &code) override
     {
-        posted << code + QLatin1Char('|') + message;
+        if (!identifier.isEmpty())
+            posted << identifier + QLatin1Char('|') + code + QLatin1Char('|') + message;
     }
 };
 

@@ -39,7 +39,7 @@ private slots:
         RemoteFixture f;
         f.channel.sendCommand(QStringLiteral("rst"));
         f.channel.sendCommand(QStringLiteral("ord=Rearme"), RemoteTopic::Sts);
-        QCOMPARE(f.publisher.payloads(), (QStringList{"qz+rst", "qz+ord=Rearme"}));
+        QCOMPARE(f.publisher.payloads(), (QByteArrayList{"qz+rst", "qz+ord=Rearme"}));
         QCOMPARE(f.publisher.published.last().topic, RemoteTopic::Sts);
         QCOMPARE(f.link.tempsTX, 4);
         QVERIFY(f.link.isRemote());
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(f.link.tempsllegir, 5);
         QCOMPARE(f.link.vegades_espero, 10);
         // Stream on at establishment, then the status view's identification and stream on again.
-        QCOMPARE(f.publisher.payloads(), (QStringList{"qz+INf", "qz+vEr", "qz+INf"}));
+        QCOMPARE(f.publisher.payloads(), (QByteArrayList{"qz+INf", "qz+vEr", "qz+INf"}));
 
         // The keep-alive of a remote session only slows the polling down.
         f.publisher.published.clear();
@@ -78,7 +78,7 @@ private slots:
         f.link.firmware = QStringLiteral("Quelta_v8.7.12");
         f.link.hardware = hardware;
         f.supervisor.TimerCircuitTimer();
-        QCOMPARE(f.publisher.payloads(), QStringList{poll});
+        QCOMPARE(f.publisher.payloads(), QByteArrayList{poll.toLatin1()});
         QCOMPARE(f.link.espero, QLatin1Char('+') + poll.mid(3));
     }
 
@@ -112,7 +112,7 @@ private slots:
     {
         RemoteFixture f;
         QVERIFY(f.lock.BBDesbloqueigAcceptarClick(QStringLiteral("482913")));
-        QCOMPARE(f.publisher.payloads(), (QStringList{"qz+cdp=482913", "qz+INf"}));
+        QCOMPARE(f.publisher.payloads(), (QByteArrayList{"qz+cdp=482913", "qz+INf"}));
         QCOMPARE(f.prompter.asked.last().autoCloseSeconds, 1);
     }
 };

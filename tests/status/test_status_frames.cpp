@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(f.log.lines().last().colour, colour::darkOlive);
         f.goRemote();
         f.frame(QStringLiteral("{#8782:}"));
-        QCOMPARE(f.publisher.payloads(), QStringList{"qz+INf"});
+        QCOMPARE(f.publisher.payloads(), QByteArrayList{"qz+INf"});
     }
 
     void doorWords_data()
@@ -386,10 +386,10 @@ private slots:
         QTest::addColumn<bool>("active");
         QTest::addColumn<QString>("command"); // local bytes or remote payload
         QTest::addColumn<QString>("posted");
-        QTest::newRow("local trigger 1") << false << 1 << false << "\rqz+sor=1...\r" << "77000|Salida disparada: Sirena";
-        QTest::newRow("local restore 3") << false << 3 << true << "\rqz+sor=..0.\r" << "77000|Salida restaurada: 3";
-        QTest::newRow("remote trigger 2") << true << 2 << false << "{#S.1..}" << "77000|Salida disparada: 2";
-        QTest::newRow("remote restore 4") << true << 4 << true << "{#S...0}" << "77000|Salida restaurada: 4";
+        QTest::newRow("local trigger 1") << false << 1 << false << "\rqz+sor=1...\r" << "0123ABCD|77000|Salida disparada: Sirena";
+        QTest::newRow("local restore 3") << false << 3 << true << "\rqz+sor=..0.\r" << "0123ABCD|77000|Salida restaurada: 3";
+        QTest::newRow("remote trigger 2") << true << 2 << false << "{#S.1..}" << "0123ABCD|77000|Salida disparada: 2";
+        QTest::newRow("remote restore 4") << true << 4 << true << "{#S...0}" << "0123ABCD|77000|Salida restaurada: 4";
     }
     void outputToggle()
     {
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(asked.message, QStringLiteral(" Se cambiará el estado de la salida %1      ").arg(f.screen.outputName(output)));
         QCOMPARE(asked.captions, (QStringList{" Cambiar ", " Cancelar "}));
         if (remote) {
-            QCOMPARE(f.publisher.payloads(), QStringList{command});
+            QCOMPARE(f.publisher.payloads(), QByteArrayList{command.toLatin1()});
             QCOMPARE(f.publisher.published.first().topic, RemoteTopic::Sts);
         } else {
             QCOMPARE(QString::fromLatin1(f.device.readFor(500)), command);
@@ -425,6 +425,7 @@ private slots:
     {
         StatusFixture f;
         f.online = true;
+        f.link.identConnectar = QStringLiteral("0123ABCD");
         f.prompter.answers = {DialogResult::Cancel};
         f.decoder.ActivarSortidesClick(1);
         QCOMPARE(f.device.readFor(200), QByteArray());

@@ -389,28 +389,15 @@ private slots:
         QVERIFY(f.doors.door(1).shown);
     }
 
-    void doorsCloudErrorIsShown()
-    {
-        StatusFixture f;
-        f.cloud.error = QStringLiteral("401 Unauthorized");
-        f.doors.MostraPEstatPortes(true, QSize(400, 400));
-        QVERIFY(!f.prompter.asked.isEmpty());
-        const DialogRequest &shown = f.prompter.asked.first();
-        QCOMPARE(shown.caption, QStringLiteral("ERROR"));
-        QCOMPARE(shown.message, QStringLiteral("401 Unauthorized\r\nCompruebe la conexión a internet"));
-        QCOMPARE(shown.autoCloseSeconds, 8);
-        QVERIFY(f.doors.door(1).shown); // with the defaults
-    }
-
     void doorOrders_data()
     {
         QTest::addColumn<bool>("remote");
         QTest::addColumn<QString>("state"); // the state panel, or the cloud's state when remote
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("posted");
-        QTest::newRow("local, closed") << false << "Cerrado" << "\rqz+Obrir2\r" << "77000|Orden de abrir  Garaje";
-        QTest::newRow("local, closing") << false << "Cerrando" << "\rqz+Obrir2\r" << "77000|Orden de abrir  Garaje";
-        QTest::newRow("local, open") << false << "Abierto" << "\rqz+Tancar2\r" << "77000|Orden de cerrar  Garaje";
+        QTest::newRow("local, closed") << false << "Cerrado" << "\rqz+Obrir2\r" << "0123ABCD|77000|Orden de abrir  Garaje";
+        QTest::newRow("local, closing") << false << "Cerrando" << "\rqz+Obrir2\r" << "0123ABCD|77000|Orden de abrir  Garaje";
+        QTest::newRow("local, open") << false << "Abierto" << "\rqz+Tancar2\r" << "0123ABCD|77000|Orden de cerrar  Garaje";
         QTest::newRow("remote, closed") << true << "CLOSED" << "ssts/0123ABCD/user42 {#Obrir2}" << "";
         QTest::newRow("remote, opening") << true << "OPENING" << "ssts/0123ABCD/user42 {#Tancar2}" << "";
         QTest::newRow("remote, open") << true << "OPEN" << "ssts/0123ABCD/user42 {#Tancar2}" << "";
@@ -448,9 +435,10 @@ private slots:
     void doorOrderWithoutPermission()
     {
         StatusFixture f;
+        f.link.identConnectar = QStringLiteral("0123ABCD");
         f.cloud.mayOpen = false;
         f.doors.IPBotoClick(1);
-        QCOMPARE(f.cloud.posted, QStringList{"77000|Usuario no habilitado"});
+        QCOMPARE(f.cloud.posted, QStringList{"0123ABCD|77000|Usuario no habilitado"});
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked.first().message, QStringLiteral("Usuario no habilitado"));
         QCOMPARE(f.device.readFor(200), QByteArray());

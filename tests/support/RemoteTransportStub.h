@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/link/MqttTransport.h"
 #include "core/link/Transport.h"
 
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 
@@ -15,7 +17,7 @@ public:
     struct Message
     {
         RemoteTopic topic;
-        QString payload;
+        QByteArray payload; // as the MQTT transport publishes it: the low byte of each character
     };
     QList<Message> published;
     int disconnections = 0;
@@ -26,7 +28,7 @@ public:
     bool sendCommand(const QString &body, RemoteTopic topic) override { return sendRaw(QStringLiteral("qz+") + body, topic); }
     bool sendRaw(const QString &text, RemoteTopic topic) override
     {
-        published.append({topic, text});
+        published.append({topic, MqttTransport::lowBytes(text)});
         emit sent(text);
         return true;
     }
@@ -34,9 +36,9 @@ public:
     void endSession() override { ++disconnections; }
     int transmitLampTicks() const override { return 4; }
 
-    QStringList payloads() const
+    QByteArrayList payloads() const
     {
-        QStringList list;
+        QByteArrayList list;
         for (const Message &message : published)
             list.append(message.payload);
         return list;

@@ -341,7 +341,7 @@ private slots:
         channel.activate(publisher);
         QTest::mouseClick(command, Qt::LeftButton);
         channel.activate(channel.serial());
-        QCOMPARE(publisher.payloads(), QStringList{remote});
+        QCOMPARE(publisher.payloads(), QByteArrayList{remote.toLatin1()});
         QCOMPARE(publisher.published.first().topic, RemoteTopic::Cfg);
     }
 };

@@ -1,5 +1,6 @@
 // The window on the demo cloud (quelta-cloudsim): the stored installer is signed in at start-up
-// without a window, the title names them, and "Buscar" lists their devices in the directory view.
+// without a window, the title names them, "Buscar" lists their devices in the directory view, and
+// a device on line by neither link shows its last state with its fire panel's event lists.
 
 #include "CloudSim.h"
 #include "FakeInternet.h"
@@ -13,9 +14,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -119,9 +122,30 @@ private slots:
         QVERIFY(shell_->screens().statusScreen().cloudSnapshot());
         QVERIFY(!find<QToolButton>(QStringLiteral("BBCRA"))->isVisible());
         QCOMPARE(shell_->panels().shownScreen(), QStringLiteral("PEstatBC600"));
+        QTRY_COMPARE(find<QTextEdit>(QStringLiteral("REBC600"))->toPlainText().section(u'\n', 1, 1),
+                     QStringLiteral("  \tAlmacén estanterías"));
         if (const QString shots = qEnvironmentVariable("QUELTA_SCREENSHOTS"); !shots.isEmpty()) {
             QTest::qWait(100);
             window_->grab().save(shots + QStringLiteral("/window-snapshot.png"));
+        }
+    }
+
+    // A click on a counter of the greyed panel shows that list as the device keeps it in the cloud.
+    void aCounterShowsItsCloudList()
+    {
+        QTest::mouseClick(find(QStringLiteral("LNumBC600Sortides")), Qt::LeftButton);
+        const auto *box = find<QTextEdit>(QStringLiteral("REBC600"));
+        QTRY_COMPARE(box->toPlainText().split(u'\n').size(), 7); // two events and the rule between them
+        const QStringList lines = box->toPlainText().split(u'\n');
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("  0/001 Salida activada   ")), qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(2), QStringLiteral("  \tSirena exterior"));
+        QCOMPARE(lines.at(3), QString(75, u'-'));
+        QCOMPARE(lines.at(6), QStringLiteral("  \tRetenedores puertas cortafuegos"));
+        QCOMPARE(find<QLabel>(QStringLiteral("LNumBC600"))->text(), QStringLiteral("2     Salidas activadas"));
+        QVERIFY2(prompter_.asked.isEmpty(), qPrintable(prompter_.asked.value(0).message));
+        if (const QString shots = qEnvironmentVariable("QUELTA_SCREENSHOTS"); !shots.isEmpty()) {
+            QTest::qWait(100);
+            window_->grab().save(shots + QStringLiteral("/bc600-cloud-list.png"));
         }
     }
 };

@@ -35,4 +35,13 @@ DialogRequest confirmation(const QString &message)
     return {confirmacio(), message, DialogType::Confirmation, {DialogResult::Yes, DialogResult::No}, {si(), no()}, 0};
 }
 
+DialogRequest cloudError(const QString &error)
+{
+    QString text = error;
+    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return {dialog::error(), text + QStringLiteral("\r\n") + DialogTexts::tr("Compruebe la conexión a internet"),
+            DialogType::Error, {DialogResult::Ok}, {aceptar()}, 8};
+}
+
 } // namespace quelta::dialog

@@ -51,5 +51,8 @@ QString no();
 DialogRequest warning(const QString &message, int autoCloseSeconds = 0);
 DialogRequest information(const QString &caption, const QString &message);
 DialogRequest confirmation(const QString &message);
+// A cloud read left an error: the error, one line break and the advice to check the connection,
+// closing itself after 8 s. The cloud's error texts end in a line break of their own.
+DialogRequest cloudError(const QString &error);
 
 } // namespace quelta::dialog

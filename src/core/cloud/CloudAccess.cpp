@@ -180,15 +180,8 @@ QString CloudAccess::renderNode(const DatabaseAnswer &answer)
 {
     if (!answer.ok())
         return readFailed();
-    const std::optional<QJsonValue> value = parseJson(answer.body);
-    if (!value)
-        return readFailed();
-    if (!value->isObject())
-        return value->isNull() ? QString() : jsonText(*value);
-    QString rendered;
-    for (const auto &[key, member] : objectMembers(answer.body).value_or(JsonMembers{}))
-        rendered += key + QStringLiteral(": ") + jsonText(member) + QLatin1Char('\r');
-    return rendered;
+    const std::optional<QString> text = nodeText(answer.body);
+    return text ? *text : readFailed();
 }
 
 QString CloudAccess::GetSynchRTDB(const QString &path)

@@ -115,6 +115,19 @@ QString plainText(const QJsonValue &value)
     return jsonText(value);
 }
 
+std::optional<QString> nodeText(const QByteArray &text)
+{
+    const std::optional<QJsonValue> value = parseJson(text);
+    if (!value)
+        return std::nullopt;
+    if (!value->isObject())
+        return value->isNull() ? QString() : jsonText(*value);
+    QString rendered;
+    for (const auto &[key, member] : objectMembers(text).value_or(JsonMembers{}))
+        rendered += key + QStringLiteral(": ") + jsonText(member) + QLatin1Char('\r');
+    return rendered;
+}
+
 QString redacted(const QJsonObject &object)
 {
     QJsonObject shown = object;

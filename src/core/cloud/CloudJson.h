@@ -28,6 +28,10 @@ QByteArray orderedObject(const JsonMembers &members);
 // The value as plain text: a string without its quotes, null empty, anything else its JSON.
 QString plainText(const QJsonValue &value);
 
+// A node's JSON as the window's reads give it as text: an object as "key: <json>\r" per member in
+// the order written, null as empty, anything else as its JSON; nothing when the text is not JSON.
+std::optional<QString> nodeText(const QByteArray &text);
+
 // The object as the console may show it: the values of access keys, passwords and tokens masked.
 QString redacted(const QJsonObject &object);
 

@@ -211,8 +211,7 @@ void PanelEventLists::showReadError()
     const QString error = source_.ErrorFirebase();
     if (error.isEmpty())
         return;
-    prompter_.ElMeuMessageDlg({dialog::error(), error + QLatin1Char('\n') + PanelTexts::tr("Compruebe la conexión a internet"),
-                               DialogType::Error, {DialogResult::Ok}, {QStringLiteral("    Aceptar   ")}, 8});
+    prompter_.ElMeuMessageDlg(dialog::cloudError(error));
 }
 
 int PanelEventLists::bcSelected(PanelFamily family) const
@@ -245,14 +244,18 @@ void PanelEventLists::showBcList(PanelFamily family)
         return;
     const QString box = bcBox(family);
     display_.clearLines(box);
-    const QString text = read(QStringLiteral("BC600/Events/") + QLatin1String(bcCounters().at(tag - 1).kind));
-    const QJsonObject events = QJsonDocument::fromJson(text.toUtf8()).object();
-    for (auto it = events.begin(); it != events.end(); ++it) {
-        if (!it->isObject())
+    const QStringList events = read(QStringLiteral("BC600/Events/") + QLatin1String(bcCounters().at(tag - 1).kind))
+                                   .split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    // One event a line, "key: {...}". Its fields are read as JSON, so that a comma or a colon in a
+    // text stays in it; the quotes are dropped from what is shown.
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const qsizetype split = events.at(i).indexOf(QStringLiteral(": {"));
+        const QJsonDocument fields = QJsonDocument::fromJson(events.at(i).mid(split + 2).toUtf8());
+        if (split < 0 || !fields.isObject())
             break;
-        if (it != events.begin())
+        if (i > 0)
             display_.addLine(box, {QString(75, QLatin1Char('-'))});
-        display_.addLines(box, bcEventLines(withoutQuotes(it.key()), it->toObject(), format_));
+        display_.addLines(box, bcEventLines(withoutQuotes(events.at(i).left(split)), fields.object(), format_));
     }
 }
 

@@ -55,8 +55,7 @@ QString AboutBox::BuscaClauRTDB(const RegistrationForm &form)
 {
     const StoredKey stored = context_.cloud().storedKey(form.company, form.installer, form.reference);
     if (stored.status == StoredKey::Status::Failed)
-        context_.prompter().ElMeuMessageDlg({dialog::error(), stored.error + QLatin1Char('\r') + tr("Compruebe la conexión a internet"),
-                                             DialogType::Error, {DialogResult::Ok}, {dialog::aceptar()}, 8});
+        context_.prompter().ElMeuMessageDlg(dialog::cloudError(stored.error));
     return stored.ok() ? stored.key : kLookUpFailed;
 }
 

@@ -159,9 +159,7 @@ QString DeviceDirectory::BuscaClauRTDB(const DirectorySearch &search)
     const StoredKey stored = cloud_.storedKey(search.company, search.installer, search.reference);
     if (stored.ok())
         return stored.key;
-    failLookUp(errorRequest(dialog::error(), stored.error + QStringLiteral("\r") + tr("Compruebe la conexión a internet"),
-                            dialog::aceptar(), 8),
-               false);
+    failLookUp(dialog::cloudError(stored.error), false);
     return kLookUpFailed;
 }
 
@@ -204,8 +202,7 @@ void DeviceDirectory::LlistatCircuits(const DirectorySearch &search)
     emit listed(entries_);
     // A list that could not be read is not an empty one.
     if (!listingError_.isEmpty())
-        context_.prompter().ElMeuMessageDlg(errorRequest(
-            dialog::error(), listingError_ + QStringLiteral("\r") + tr("Compruebe la conexión a internet"), dialog::aceptar(), 8));
+        context_.prompter().ElMeuMessageDlg(dialog::cloudError(listingError_));
     else if (entries_.isEmpty())
         context_.prompter().ElMeuMessageDlg(
             dialog::warning(tr("\r\nNo se ha encontrado ningún equipo para esta empresa/instalador/referencia\r\n")));

@@ -27,8 +27,7 @@ void DoorsScreen::checkCloudRead()
     const QString error = cloud_.ErrorFirebase();
     if (error.isEmpty())
         return;
-    prompter_.ElMeuMessageDlg({dialog::error(), error + QStringLiteral("\r\n") + tr("Compruebe la conexión a internet"),
-                               DialogType::Error, {DialogResult::Ok}, {dialog::aceptar()}, 8});
+    prompter_.ElMeuMessageDlg(dialog::cloudError(error));
 }
 
 bool DoorsScreen::permitted()
