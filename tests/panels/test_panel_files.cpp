@@ -99,6 +99,37 @@ private slots:
         QCOMPARE(written.at(1), grid == QLatin1String("SGCentralBC600") ? QStringLiteral("1 2 0 4 000 Fire room 3") : line);
     }
 
+    // Every row of a full list survives an import and an export: the last row included.
+    void aFullListRoundTrips_data()
+    {
+        QTest::addColumn<QString>("grid");
+        for (const char *grid : {"SGCentralBC600", "SGCentralSyncro", "SGCentralAvenarBosch", "SGCentralID3000",
+                                 "SGCentralSupra", "SGCentralCofem", "SGLlistatZonesAgui"})
+            QTest::newRow(grid) << grid;
+    }
+    void aFullListRoundTrips()
+    {
+        QFETCH(QString, grid);
+        FilesFixture f;
+        const QByteArray name = grid.toLatin1();
+        const bool zones = grid == QLatin1String("SGLlistatZonesAgui");
+        const int rows = f.grid(name.constData()).rows();
+        QStringList lines{QStringLiteral("header")};
+        for (int row = 1; row <= rows; ++row) {
+            lines << (zones ? QStringLiteral("%1 7 Zona %1").arg(row)
+                            : QStringLiteral("%1 2 3 4 %2Evento %1").arg(row).arg(name.contains("Cofem") ? "" : "5 "));
+        }
+        const QString path = f.file(QStringLiteral("full.txt"), lines);
+        QVERIFY(zones ? f.zones.importFile(path) : f.eventTexts.importFile(layout(name.constData()), path));
+        QCOMPARE(f.row(name.constData(), rows).last(), (zones ? QStringLiteral("Zona %1") : QStringLiteral("Evento %1")).arg(rows));
+
+        const QString out = f.dir.filePath(QStringLiteral("out.txt"));
+        QVERIFY(zones ? f.zones.exportFile(out) : f.eventTexts.exportFile(layout(name.constData()), out));
+        const QStringList written = *textfile::readLines(out);
+        QCOMPARE(written.size(), lines.size());
+        QCOMPARE(written.last(), lines.last());
+    }
+
     void aBadFileImportsNothing()
     {
         FilesFixture f;
@@ -127,13 +158,23 @@ private slots:
         QCOMPARE(*textfile::readLines(path), QStringList{"old"});
     }
 
+    // The erase empties the blocks the firmware keeps the list in: the file name and the rows.
+    void eraseSendsTheTableCommands_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("AD300") << "SGCentralAD300" << QByteArray("\rqz+9500=\r\rqz+97xx=0\r");
+        QTest::newRow("Syncro") << "SGCentralSyncro" << QByteArray("\rqz+9500=\r\rqz+96xx=0\r");
+    }
     void eraseSendsTheTableCommands()
     {
+        QFETCH(QString, grid);
+        QFETCH(QByteArray, sent);
         FilesFixture f;
         f.link.circuittrobat = true;
         f.prompter.answers = {DialogResult::Yes};
-        f.eventTexts.erase(layout("SGCentralAD300"));
-        QCOMPARE(f.device.readFor(500), QByteArray("\rqz+9500=\r\rqz+97xx=0\r"));
+        f.eventTexts.erase(layout(grid.toLatin1().constData()));
+        QCOMPARE(f.device.readFor(500), sent);
         QCOMPARE(f.prompter.asked.first().message,
                  QStringLiteral("Se borrarán todos los eventos programados del circuito\r\n¿Está seguro?"));
     }

@@ -67,7 +67,7 @@ const QList<EventTextGrid> &EventTextFiles::grids()
         {"SGCentralBC600", "EImportarFitxerBC600", "BBImportarFitxerBC600", "BBExportarFitxerBC600",
          "BBEsborraEventsBC600", 5, false, commands({"9500=", "96xx=0"})},
         {"SGCentralSyncro", "EImportarFitxerSyncro", "BBImportarFitxerSyncro", "BBExportarFitxerSyncro",
-         "BBEsborraEventsSyncro", 5, false, commands({"9501=", "98xx=0"})},
+         "BBEsborraEventsSyncro", 5, false, commands({"9500=", "96xx=0"})},
         {"SGCentralAvenarBosch", "EImportarFitxerAvenarBosch", "BBImportarFitxerAvenarBosch",
          "BBExportarFitxerAvenarBosch", "BBEsborrarEventsAvenarBosch", 5, false, commands({"9500=", "96xx=0"})},
         {"SGCentralAD300", "EImportarFitxerAD300", "BBImportarFitxerAD300", "BBExportarFitxerAD300",
@@ -106,15 +106,16 @@ bool EventTextFiles::importFile(const EventTextGrid &layout, const QString &path
     if (!grid || !lines)
         return false;
     for (qsizetype k = 1; k < lines->size(); ++k) {
-        if (lines->at(k).count(QLatin1Char(' ')) < layout.numericColumns) {
+        // A ";" in a text would split the row the device stores.
+        if (lines->at(k).count(QLatin1Char(' ')) < layout.numericColumns || lines->at(k).contains(QLatin1Char(';'))) {
             gridfiles::showBadFile(prompter_, path);
             return false;
         }
     }
     gridfiles::setFileEntry(model_, layout.fileEntry, path);
     gridfiles::clearGrid(model_, *grid);
-    const int rows = std::min<int>(int(lines->size()), grid->rows());
-    for (int row = 1; row < rows; ++row) {
+    const int rows = std::min<int>(int(lines->size()) - 1, grid->rows());
+    for (int row = 1; row <= rows; ++row) {
         const QStringList items = lines->at(row).split(QLatin1Char(' '));
         for (int column = 1; column <= layout.numericColumns; ++column) {
             const QString cell = items.at(column - 1);
@@ -123,6 +124,8 @@ bool EventTextFiles::importFile(const EventTextGrid &layout, const QString &path
         gridfiles::setImportedCell(*grid, row, layout.numericColumns + 1,
                                    items.mid(layout.numericColumns).join(QLatin1Char(' ')));
     }
+    // The file's list replaces the device's: the next write empties it there first.
+    grid->setReplacesList(true);
     model_.setNcampsModificats(model_.ncampsModificats() + int(lines->size()));
     return true;
 }
@@ -133,7 +136,7 @@ bool EventTextFiles::exportFile(const EventTextGrid &layout, const QString &path
     if (!grid || !gridfiles::mayWrite(prompter_, path))
         return false;
     QStringList lines = {rowLine(*grid, layout, 0)};
-    for (int row = 1; row < grid->rows() && !isLastRow(*grid, layout, row); ++row)
+    for (int row = 1; row <= grid->rows() && !isLastRow(*grid, layout, row); ++row)
         lines << rowLine(*grid, layout, row);
     if (const QString error = textfile::writeLines(path, lines); !error.isEmpty()) {
         gridfiles::showWriteError(prompter_, path, error);

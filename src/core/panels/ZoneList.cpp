@@ -59,15 +59,16 @@ bool ZoneList::importFile(const QString &path)
         line.replace(QLatin1Char('\t'), QLatin1Char(' '));
     static const QRegularExpression zoneFirst(QStringLiteral("^[+-]?\\d+ "));
     for (qsizetype k = 1; k < lines->size(); ++k) {
-        if (!zoneFirst.match(lines->at(k)).hasMatch()) {
+        // A ";" in a name would split the row the device stores.
+        if (!zoneFirst.match(lines->at(k)).hasMatch() || lines->at(k).contains(QLatin1Char(';'))) {
             gridfiles::showBadFile(prompter_, path);
             return false;
         }
     }
     gridfiles::setFileEntry(model_, kFileEntry, path);
     gridfiles::clearGrid(model_, *grid);
-    const int rows = std::min<int>(int(lines->size()), grid->rows());
-    for (int row = 1; row < rows; ++row) {
+    const int rows = std::min<int>(int(lines->size()) - 1, grid->rows());
+    for (int row = 1; row <= rows; ++row) {
         const QString &line = lines->at(row);
         const QStringList items = line.split(QLatin1Char(' '));
         gridfiles::setImportedCell(*grid, row, 0, items.at(0));
@@ -77,6 +78,8 @@ bool ZoneList::importFile(const QString &path)
         gridfiles::setImportedCell(*grid, row, 2,
                                    numbered ? items.mid(2).join(QLatin1Char(' ')) : line.section(QLatin1Char(' '), 1));
     }
+    // The file's list replaces the device's: the next write empties it there first.
+    grid->setReplacesList(true);
     model_.setNcampsModificats(model_.ncampsModificats() + int(lines->size()));
     return true;
 }
@@ -87,7 +90,7 @@ bool ZoneList::exportFile(const QString &path)
     if (!grid || !gridfiles::mayWrite(prompter_, path))
         return false;
     QStringList lines;
-    for (int row = 0; row < grid->rows(); ++row) {
+    for (int row = 0; row <= grid->rows(); ++row) {
         const QString number = grid->text(row, 1);
         const QString name = grid->text(row, 2);
         if (number.isEmpty() && name.isEmpty())
