@@ -465,6 +465,47 @@ private slots:
         QCOMPARE(f.model().ncampsModificats(), 0);
     }
 
+    // A row line with more fields than its row has cells held a ";" in a cell's text: loaded, every
+    // later cell would shift. The template is refused before anything is loaded, naming the line.
+    void aSeparatorInACellRefusesTheTemplate_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("input alias with a separator") << "3001=Puerta; norte;1;2;1 {x}" << true;
+        QTest::newRow("operator, its own trailing separator") << "8501=Orange;orange.es;;; {x}" << false;
+        QTest::newRow("operator, one field too many") << "8501=Orange;orange.es;;;x {x}" << true;
+    }
+    void aSeparatorInACellRefusesTheTemplate()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, refused);
+        Fixture f;
+        const TemplateResult result = f.templates->Carrega_dades_fitxer(
+            {QStringLiteral("PLANTILLA COMPLETA"), QStringLiteral("1590=Estandar {x}"), QStringLiteral("103=Instalador {x}"), line});
+        QCOMPARE(result.ok(), !refused);
+        if (!refused)
+            return;
+        QCOMPARE(result.status, TemplateStatus::Invalid);
+        QCOMPARE(result.message, QStringLiteral("Esta plantilla no es correcta\r\n\r\n") + line);
+        QCOMPARE(f.field("EProgInstal").state, FieldState::Empty);
+        QCOMPARE(f.model().ncampsModificats(), 0);
+    }
+
+    // The kind line decides whether the lists a template fills replace the device's.
+    void onlyACompleteTemplateReplacesLists()
+    {
+        for (const bool complete : {true, false}) {
+            Fixture f;
+            f.connect(QStringLiteral("BC600"));
+            QVERIFY(f.templates->Carrega_dades_fitxer({complete ? QStringLiteral("PLANTILLA COMPLETA") : QStringLiteral("PLANTILLA PARCIAL"),
+                                                      QStringLiteral("1590=BC600 {x}"), QStringLiteral("9601=0017;1;1;0;;Fuego {x}")})
+                        .ok());
+            QCOMPARE(f.grid("SGCentralBC600").text(1, 6), QStringLiteral("Fuego"));
+            QCOMPARE(f.grid("SGCentralBC600").replacesList(), complete);
+            QVERIFY(!f.grid("SGEntrades").replacesList()); // it received no row
+        }
+    }
+
     void unreadableTemplateChangesNothing()
     {
         Fixture f;

@@ -1,5 +1,7 @@
+#include "RemoteTransportStub.h"
 #include "TransferSession.h"
 
+#include "core/codecs/TextFile.h"
 #include "core/transfer/RowValues.h"
 
 #include <QSignalSpy>
@@ -324,70 +326,149 @@ private slots:
         QVERIFY(f.count(u"* end"_s) == 0); // not reported as a finished write
     }
 
-    // A changed first event row empties the device's event list once; every event the list holds
-    // is then written back, the unchanged ones too, so none is lost.
-    void eventListClearedOnceAndRewritten()
+    // Only a list that replaces the device's is emptied there before it is written back whole: a
+    // complete template's. A partial template writes the rows it changes and nothing else, whether
+    // the device was read first or never (the usual template flow), so no other row is lost.
+    void templateKindDecidesWhetherTheListIsCleared_data()
     {
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("partial, device read") << false << true;
+        QTest::newRow("partial, never read") << false << false;
+        QTest::newRow("complete, device read") << true << true;
+        QTest::newRow("complete, never read") << true << false;
+    }
+    void templateKindDecidesWhetherTheListIsCleared()
+    {
+        QFETCH(bool, complete);
+        QFETCH(bool, read);
         WriteFixture f;
         Shell &shell = f.connectAndRead({u"--config"_s, bc600_, u"--unpaced"_s});
-        readDevice(f, shell);
+        if (read) {
+            readDevice(f, shell);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(connected(shell), 5000);
+            waitForQuietLink(f, shell);
+        }
         if (QTest::currentTestFailed())
             return;
+        const TemplateResult loaded = shell.programming().templates().Carrega_dades_fitxer(
+            {complete ? u"PLANTILLA COMPLETA"_s : u"PLANTILLA PARCIAL"_s, u"1590=BC600 {Central}"_s,
+             u"9601=0017;1;1;0;;Fuego/Fin de fuego {Evento}"_s});
+        QVERIFY2(loaded.ok(), qPrintable(loaded.message));
         GridModel *events = shell.programming().model().grid(u"SGCentralBC600");
-        events->setText(1, 6, u"Fuego/Fin de fuego"_s);
-        events->setText(3, 6, u"Aviso/Fin de aviso"_s);
-        QStringList rows; // every row that is not empty, as it is to be written
-        for (int row = 1; row <= events->rows(); ++row) {
+        QStringList rows{rowCommand(*events, 1)}; // what goes out after the list is emptied
+        for (int row = 2; complete && row <= events->rows(); ++row) {
             if (!events->text(row, 1).isEmpty() || !events->text(row, 6).isEmpty())
                 rows.append(rowCommand(*events, row));
         }
-        QVERIFY(rows.size() > 3);
+        QCOMPARE(rows.size() > 1, complete && read);
 
         f.log.append(u"* start"_s);
         shell.programming().writeEngine().BBGravarClick();
         QTRY_VERIFY_WITH_TIMEOUT(f.indexOf(u"* end"_s) > 0, 15000);
 
         const QStringList sent = f.sentDuringRun();
-        QCOMPARE(sent.count(u"96xx=0"_s), 1);
-        QStringList eventWrites = sent.filter(QRegularExpression(u"^96[0-9A-F]{2}="_s));
-        QVERIFY(sent.indexOf(u"96xx=0"_s) < sent.indexOf(eventWrites.value(0)));
+        const QStringList eventWrites = sent.filter(QRegularExpression(u"^96[0-9A-F]{2}="_s));
+        QCOMPARE(sent.count(u"96xx=0"_s), complete ? 1 : 0);
+        if (complete)
+            QVERIFY(sent.indexOf(u"96xx=0"_s) < sent.indexOf(eventWrites.value(0)));
         QCOMPARE(eventWrites, rows);
         verifyHandedBack(f, shell, 2000);
         QCOMPARE(dueRows(*events), QStringList());
-        QCOMPARE(events->text(3, 6), u"Aviso/Fin de aviso"_s);
+        QVERIFY(!events->replacesList());
     }
 
-    // A page write on the Aguilera page with a changed zone list empties the list's four blocks and
-    // writes the list back in the same run, with the page's changed controls and nothing else.
-    void pageWriteRewritesClearedZoneList()
+    // The last row of a grid that never verifies is given up; a line that arrives before the next
+    // tick (in a remote session every message is handed over) is taken for the next grid's row,
+    // never for a row past the grid's end.
+    void aLineAfterTheLastRowIsGivenUpStaysInTheGrids()
     {
+        test::ShellHarness harness;
+        Shell &shell = harness.create();
+        shell.loadDictionaries();
+        test::RemoteTransportStub remote;
+        LinkState &link = shell.device().link();
+        shell.device().channel().activate(remote);
+        link.circuit = link.circuittrobat = true;
+        GridModel *inputs = shell.programming().model().grid(u"SGEntrades");
+        const int last = inputs->rows();
+        inputs->setText(last, 1, u"Garaje"_s);
+        const QString code = rowWrite(*inputs, last).code;
+        WriteEngine &engine = shell.programming().writeEngine();
+        engine.BBGravarClick();
+        // The ticks by hand, with the event loop still: every echo of the last row differs.
+        int sends = 0;
+        for (int tick = 0; tick < 50 && engine.running(); ++tick) {
+            const qsizetype before = remote.published.size();
+            engine.TimerGravarTimer();
+            for (qsizetype i = before; i < remote.published.size(); ++i) {
+                if (remote.published.at(i).payload.startsWith("qz+" + code.toLatin1() + '=')) {
+                    ++sends;
+                    link.StrCom = u"+"_s + code + u":0;0;0;Otra\r"_s;
+                }
+            }
+            if (sends == WriteEngine::kRewrites && link.StrCom.isEmpty()) {
+                link.StrCom = u"{#0:0101}"_s; // a status frame, just after the row was given up
+                ++sends;
+            }
+        }
+        QCOMPARE(sends, WriteEngine::kRewrites + 1);
+        QVERIFY(!engine.running());
+        QCOMPARE(remote.payloads().last(), QByteArray("qz+vEr"));
+        QCOMPARE(dueRows(*inputs), QStringList{QString::number(last)});
+    }
+
+    // A page write on the Aguilera page writes the zone list with the page's changed controls and
+    // nothing else: its changed rows, or, for a list imported from a file, the whole list after
+    // emptying its four blocks.
+    void pageWriteWritesTheZoneList_data()
+    {
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("one zone edited") << false;
+        QTest::newRow("list imported") << true;
+    }
+    void pageWriteWritesTheZoneList()
+    {
+        QFETCH(bool, imported);
         WriteFixture f;
         Shell &shell = f.connectAndRead({u"--config"_s, aguilera_, u"--unpaced"_s});
         readDevice(f, shell);
         if (QTest::currentTestFailed())
             return;
         GridModel *zones = shell.programming().model().grid(u"SGLlistatZonesAgui");
-        zones->setText(5, 2, u"Almacén"_s);
+        if (imported) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(u"zonas.txt"_s);
+            textfile::writeLines(path, {u"Zonas"_s, u"1 110 Entrada"_s, u"2 110 Almacén"_s});
+            QVERIFY(shell.programming().zoneList().importFile(path));
+        } else {
+            zones->setText(5, 2, u"Almacén"_s);
+        }
         edit(shell, "EBaudsAgui", u"19200,N"_s);
         edit(shell, "EProgEmpresa", u"Otra página"_s);
         if (QTest::currentTestFailed())
             return;
-        QStringList rows;
-        for (int row = 1; row <= zones->rows(); ++row) {
-            if (!zones->text(row, 2).isEmpty())
-                rows.append(rowCommand(*zones, row));
-        }
-        QCOMPARE(rows.size(), 20);
+        QStringList rows{rowCommand(*zones, imported ? 1 : 5)};
+        if (imported)
+            rows.append(rowCommand(*zones, 2));
+        const QStringList clears{u"91xx=0"_s, u"92xx=0"_s, u"93xx=0"_s, u"94xx=0"_s};
 
         f.log.append(u"* start"_s);
         shell.programming().writeEngine().BBGravarPagClick(ProgPage::CentralAguilera);
         QTRY_VERIFY_WITH_TIMEOUT(f.indexOf(u"* end"_s) > 0, 15000);
 
+        QStringList controls{command(shell, "EBaudsAgui", u"19200,N"_s)};
+        if (imported)
+            controls.append(command(shell, "EImportarFitxer", u"zonas.txt"_s)); // the file's name goes too
         const QStringList sent = f.sentDuringRun();
-        QCOMPARE(sent.mid(0, 4), (QStringList{u"91xx=0"_s, u"92xx=0"_s, u"93xx=0"_s, u"94xx=0"_s}));
-        QCOMPARE(sent.value(4), command(shell, "EBaudsAgui", u"19200,N"_s));
-        QCOMPARE(sent.mid(5, rows.size()), rows);
-        QCOMPARE(sent.size(), 5 + rows.size() + 1);
+        const qsizetype cleared = imported ? clears.size() : 0;
+        QCOMPARE(sent.mid(0, cleared), imported ? clears : QStringList());
+        QStringList controlsSent = sent.mid(cleared, controls.size());
+        controlsSent.sort();
+        controls.sort();
+        QCOMPARE(controlsSent, controls);
+        QCOMPARE(sent.mid(cleared + controls.size()), rows + QStringList{u"vEr"_s});
         verifyHandedBack(f, shell, 2000);
         QCOMPARE(dueRows(*zones), QStringList());
         QCOMPARE(shell.programming().model().field(u"EBaudsAgui")->state, FieldState::Read);
@@ -419,6 +500,24 @@ private slots:
         QCOMPARE(f.sentDuringRun(), (QStringList{u"inf"_s, command(shell, "EProgRef", u"Ala Sur"_s), u"vEr"_s}));
         QCOMPARE(shell.programming().model().field(u"EProgRef")->state, FieldState::Read);
         QCOMPARE(shell.programming().model().field(u"EEmailPort")->state, FieldState::Modified);
+    }
+
+    // A restore asked for while a read streams in would start on top of it: it is refused.
+    void factoryRestoreIsRefusedDuringARead()
+    {
+        WriteFixture f;
+        Shell &shell = f.connectAndRead({u"--config"_s, standard_, u"--unpaced"_s});
+        readDevice(f, shell);
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype reads = f.count(u"* read"_s);
+        f.log.append(u"* start"_s);
+        shell.programming().readEngine().BBLlegirClick();
+        QVERIFY(shell.context().activity().running());
+        shell.programming().MIIDefecteClick();
+        QVERIFY(!shell.programming().writeEngine().running());
+        QTRY_VERIFY_WITH_TIMEOUT(f.count(u"* read"_s) > reads, 10000);
+        QCOMPARE(f.log.mid(f.indexOf(u"* start"_s)).count(u"> Xxxx=0"_s), 0);
     }
 
     // "Initialized" ends the restore and a full read brings the factory values in.

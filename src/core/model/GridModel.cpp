@@ -116,6 +116,7 @@ void GridModel::reset(const QStringList &titles, const QStringList &rowLabels)
             cells_[at(row, 0)] = rowLabels.value(row - 1);
     }
     shadow_ = cells_;
+    replacesList_ = false;
     forgetCounted();
     endResetModel();
 }

@@ -45,6 +45,11 @@ public:
     // The installer's click on a check cell: the tick turns over, the cell counts as changed and
     // the shadow takes the new tick, so the row is written with it.
     void toggleCheck(int row, int column);
+    // The grid as a whole carries the modified mark: its rows are to replace the device's list (a
+    // complete template or an imported list file filled it), so a write empties an event or zone
+    // list on the device before writing it back. Edits to single rows never set it.
+    bool replacesList() const { return replacesList_; }
+    void setReplacesList(bool replaces) { replacesList_ = replaces; }
     // True the first time a modified cell is shown after the last forgetCounted.
     bool countOnce(int row, int column);
     void forgetCounted();
@@ -75,6 +80,7 @@ private:
     QList<int> flags_;
     QList<int> markers_;
     QList<bool> counted_;
+    bool replacesList_ = false;
 };
 
 } // namespace quelta

@@ -403,14 +403,50 @@ TemplateResult Templates::Carrega_dades_fitxer(const QStringList &lines)
         if (!fits)
             return {TemplateStatus::PanelMismatch, tr("El tipo de central de la plantilla y del equipo no coinciden")};
     }
-    // Whether the template is complete or partial changes nothing here: a loaded list that
-    // differs from the device is due, and the write engine clears a due event or zone list
-    // before writing it back whole.
     const std::optional<ProgPage> panelPage = panelPageFor(panel);
+    if (const std::optional<QString> line = overfullRow(values, panelPage))
+        return {TemplateStatus::Invalid, tr("Esta plantilla no es correcta") + QStringLiteral("\r\n\r\n") + *line};
+    // Only a complete template's lists replace the device's; a partial one changes single rows.
+    const TemplateScope scope = lines.value(0).contains(QLatin1String("PARCIAL")) ? TemplateScope::Partial
+                                                                                 : TemplateScope::Complete;
     loadFields(values, panelPage);
-    loadGrids(values, panelPage);
+    loadGrids(values, panelPage, scope);
     link_.plantillaImportada = true;
     return {};
+}
+
+// The grids a template fills: pages 0 to 2, and the panel's, chosen by the template's panel type.
+void Templates::forEachLoadedGrid(std::optional<ProgPage> panelPage,
+                                  const std::function<void(GridModel &, const TemplateRowLayout &)> &visit) const
+{
+    for (const TemplateRowLayout &layout : gridLayouts()) {
+        GridModel *grid = model_.grid(layout.grid);
+        const ProgPage page = grid->binding().page;
+        if (!isPanelPage(page) || page == panelPage)
+            visit(*grid, layout);
+    }
+}
+
+// A row line with more fields than its row has cells held a ";" inside a cell's text: loaded, every
+// later cell would take its neighbour's value. The line as it stands in the file, if there is one.
+std::optional<QString> Templates::overfullRow(const TemplateValues &values, std::optional<ProgPage> panelPage) const
+{
+    std::optional<QString> found;
+    forEachLoadedGrid(panelPage, [&values, &found](GridModel &grid, const TemplateRowLayout &layout) {
+        const int cells = grid.columns() - layout.firstColumn;
+        for (int row = 1; row <= grid.rows() && !found; ++row) {
+            const QString name = rowName(grid, row);
+            const std::optional<QString> value = values.item(name);
+            if (!value)
+                continue;
+            const QStringList fields = value->split(QLatin1Char(';'));
+            const bool overfull = fields.size() > cells + 1
+                || (fields.size() == cells + 1 && (!layout.trailingSeparator || !fields.last().isEmpty()));
+            if (overfull)
+                found = name + QLatin1Char('=') + *values.raw(name);
+        }
+    });
+    return found;
 }
 
 void Templates::addModified(int count)
@@ -468,22 +504,23 @@ void Templates::loadRow(GridModel &grid, const TemplateRowLayout &layout, int ro
     addModified(1);
 }
 
-// The grids of pages 0 to 2, then the panel's, chosen by the template's panel type, whose tab is
-// shown. The door grids are emptied first, so that a template's doors replace the ones shown.
-void Templates::loadGrids(const TemplateValues &values, std::optional<ProgPage> panelPage)
+// The door grids are emptied first, so that a template's doors replace the ones shown. The panel's
+// tab is shown afterwards.
+void Templates::loadGrids(const TemplateValues &values, std::optional<ProgPage> panelPage, TemplateScope scope)
 {
     if (panelPage == ProgPage::Portes)
         model_.runClearRoutine(QStringLiteral("Esborra_BotonsPortes"));
-    for (const TemplateRowLayout &layout : gridLayouts()) {
-        GridModel *grid = model_.grid(layout.grid);
-        const ProgPage page = grid->binding().page;
-        if (isPanelPage(page) && page != panelPage)
-            continue;
-        for (int row = 1; row <= grid->rows(); ++row) {
-            if (const std::optional<QString> value = values.item(rowName(*grid, row)))
-                loadRow(*grid, layout, row, *value);
+    forEachLoadedGrid(panelPage, [this, &values, scope](GridModel &grid, const TemplateRowLayout &layout) {
+        bool loaded = false;
+        for (int row = 1; row <= grid.rows(); ++row) {
+            if (const std::optional<QString> value = values.item(rowName(grid, row))) {
+                loadRow(grid, layout, row, *value);
+                loaded = true;
+            }
         }
-    }
+        if (loaded && scope == TemplateScope::Complete)
+            grid.setReplacesList(true);
+    });
     if (panelPage)
         model_.setVisiblePanelPage(panelPage);
 }

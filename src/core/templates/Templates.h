@@ -100,7 +100,10 @@ private:
     bool fieldSaved(const SingleField &field, TemplateScope scope) const;
 
     void loadFields(const TemplateValues &values, std::optional<ProgPage> panelPage);
-    void loadGrids(const TemplateValues &values, std::optional<ProgPage> page);
+    void forEachLoadedGrid(std::optional<ProgPage> panelPage,
+                           const std::function<void(GridModel &, const TemplateRowLayout &)> &visit) const;
+    std::optional<QString> overfullRow(const TemplateValues &values, std::optional<ProgPage> panelPage) const;
+    void loadGrids(const TemplateValues &values, std::optional<ProgPage> panelPage, TemplateScope scope);
     void loadRow(GridModel &grid, const TemplateRowLayout &layout, int row, const QString &value);
     void addModified(int count);
 

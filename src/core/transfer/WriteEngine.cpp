@@ -23,29 +23,39 @@ constexpr int kClearWaitMs = 300;
 const QString kRestoreCode = QStringLiteral("xxxx");
 const QString kPanelTypeCode = QStringLiteral("1590");
 
-// The event or zone list of a page, and the blocks that empty it on the device.
+// The event or zone list of a page, the blocks that empty it on the device, and whether a full
+// write empties it too (a page write empties any of them).
 struct PageList
 {
     ProgPage page;
     const char16_t *grid;
     QStringList blocks;
+    bool fullWriteClears;
 };
 
 const std::vector<PageList> &pageLists()
 {
     static const std::vector<PageList> lists{
-        {ProgPage::CentralAguilera, u"SGLlistatZonesAgui", {QStringLiteral("91xx"), QStringLiteral("92xx"), QStringLiteral("93xx"), QStringLiteral("94xx")}},
-        {ProgPage::CentralBC600, u"SGCentralBC600", {QStringLiteral("96xx")}},
-        {ProgPage::CentralCofem, u"SGCentralCofem", {QStringLiteral("970x"), QStringLiteral("971x")}},
-        {ProgPage::CentralUrano, u"SGCentralUrano", {QStringLiteral("976x")}},
-        {ProgPage::CentralSyncro, u"SGCentralSyncro", {QStringLiteral("96xx")}},
-        {ProgPage::CentralAvenarBosch, u"SGCentralAvenarBosch", {QStringLiteral("96xx")}},
-        {ProgPage::CentralAD300, u"SGCentralAD300", {QStringLiteral("97xx")}},
-        {ProgPage::CentralSupra, u"SGCentralSupra", {QStringLiteral("97xx")}},
-        {ProgPage::CentralZafir, u"SGCentralZafir", {QStringLiteral("97xx")}},
-        {ProgPage::CentralID3000, u"SGCentralID3000", {QStringLiteral("96xx")}},
+        {ProgPage::CentralAguilera, u"SGLlistatZonesAgui", {QStringLiteral("91xx"), QStringLiteral("92xx"), QStringLiteral("93xx"), QStringLiteral("94xx")}, true},
+        {ProgPage::CentralBC600, u"SGCentralBC600", {QStringLiteral("96xx")}, true},
+        {ProgPage::CentralCofem, u"SGCentralCofem", {QStringLiteral("970x"), QStringLiteral("971x")}, false},
+        {ProgPage::CentralUrano, u"SGCentralUrano", {QStringLiteral("976x")}, false},
+        {ProgPage::CentralSyncro, u"SGCentralSyncro", {QStringLiteral("96xx")}, true},
+        {ProgPage::CentralAvenarBosch, u"SGCentralAvenarBosch", {QStringLiteral("96xx")}, true},
+        {ProgPage::CentralAD300, u"SGCentralAD300", {QStringLiteral("97xx")}, false},
+        {ProgPage::CentralSupra, u"SGCentralSupra", {QStringLiteral("97xx")}, false},
+        {ProgPage::CentralZafir, u"SGCentralZafir", {QStringLiteral("97xx")}, false},
+        {ProgPage::CentralID3000, u"SGCentralID3000", {QStringLiteral("96xx")}, false},
     };
     return lists;
+}
+
+const PageList *listOf(const GridModel &grid)
+{
+    const auto &lists = pageLists();
+    const auto found = std::find_if(lists.cbegin(), lists.cend(),
+                                    [&grid](const PageList &list) { return grid.name() == list.grid; });
+    return found == lists.cend() ? nullptr : &*found;
 }
 
 // Whether a code falls in a block reference such as "96xx" or "970x".
@@ -94,7 +104,7 @@ void WriteEngine::resetRun(Kind kind)
     kind_ = kind;
     link_.puntercamp = kind == Kind::Restore ? kRestoreCode : QStringLiteral("edit");
     pagina_.reset();
-    rewriteGrid_ = nullptr;
+    pageGrid_ = nullptr;
     camp_inici_ = 0;
     camp_final_ = kFullRangeEnd;
     ncampsGravats_ = 0;
@@ -106,8 +116,7 @@ void WriteEngine::showWriting(const QString &activity)
 {
     activity_.setRunning(true);
     statusBar_.setPanel(1, activity);
-    statusBar_.setProgress(0);
-    statusBar_.setLEstat(QString());
+    statusBar_.startProgress();
     TimerGravar.start(kStartMs);
 }
 
@@ -142,13 +151,15 @@ void WriteEngine::BBGravarPagClick(ProgPage page)
     link_.llegir = false;
     link_.llegirpag = false;
     pagina_ = page;
+    // The page's list is written with its controls: the rows that changed, or all of it once a
+    // list that replaces the device's has been emptied there.
     for (const PageList &list : pageLists()) {
         GridModel *grid = model_.grid(list.grid);
-        if (list.page != page || !grid || !isGridRed(*grid))
+        if (list.page != page || !grid)
             continue;
-        clearBlocks(*grid, list.blocks, link_.isLocal());
-        // The list is empty on the device now: it is written back in this run.
-        rewriteGrid_ = grid;
+        if (grid->replacesList())
+            clearBlocks(*grid, list.blocks, link_.isLocal());
+        pageGrid_ = grid;
     }
     showWriting(tr("Programando"));
 }
@@ -241,7 +252,7 @@ void WriteEngine::TimerGravarTimer()
         link_.espero.clear();
         // A grid row is passed over alone; a control with all its kind's next items.
         if (kind_ == Kind::StringGrid)
-            ++punterfila_;
+            nextRow();
         else
             ++punteri_;
     }
@@ -266,16 +277,7 @@ bool WriteEngine::maySend(const SingleField &field) const
 
 bool WriteEngine::gridInRange(const GridModel &grid) const
 {
-    return &grid == rewriteGrid_ || (camp_inici_ < grid.number() && grid.number() < camp_final_);
-}
-
-bool WriteEngine::isGridRed(const GridModel &grid) const
-{
-    for (int row = 1; row <= grid.rows(); ++row) {
-        if (rowDue(grid, row))
-            return true;
-    }
-    return false;
+    return &grid == pageGrid_ || (camp_inici_ < grid.number() && grid.number() < camp_final_);
 }
 
 // The value a control is sent with, and its echo compared to.
@@ -378,31 +380,52 @@ void WriteEngine::nextKind()
 
 WriteEngine::TGravaSG WriteEngine::Grava_StringGrid()
 {
-    for (; punteri_ < grids_.size(); ++punteri_, punterfila_ = 1) {
+    while (punteri_ < grids_.size()) {
         GridModel &grid = *grids_.at(punteri_);
-        if (!gridInRange(grid))
+        if (!gridInRange(grid)) {
+            punterfila_ = 1;
+            ++punteri_;
             continue;
+        }
         for (punterfila_ = std::max(1, punterfila_); punterfila_ <= grid.rows(); ++punterfila_) {
             if (!rowDue(grid, punterfila_))
                 continue;
-            if (punterfila_ == 1 && !esborra_zones_ && !pagina_) {
-                const QString name = grid.name();
-                if (name == QLatin1String("SGCentralBC600") || name == QLatin1String("SGCentralSyncro")
-                    || name == QLatin1String("SGCentralAvenarBosch")) {
-                    link_.llegirpag = false;
-                    esborra_zones_ = true;
-                    clearBlocks(grid, {QStringLiteral("96xx")}, link_.isLocal());
-                } else if (name == QLatin1String("SGLlistatZonesAgui")) {
-                    link_.llegirpag = false;
-                    esborra_zones_ = true;
-                    clearBlocks(grid, {QStringLiteral("91xx"), QStringLiteral("92xx"), QStringLiteral("93xx"), QStringLiteral("94xx")}, link_.isLocal());
-                }
-            }
+            if (punterfila_ == 1)
+                clearReplacedList(grid);
             const RowWrite row = rowWrite(grid, punterfila_);
             return {true, row.code, row.value};
         }
+        leaveGrid();
     }
     return {};
+}
+
+// A full write empties a list that replaces the device's once, before its first row is written;
+// every row it holds is then due. Other lists, and single changed rows, are written row by row.
+void WriteEngine::clearReplacedList(GridModel &grid)
+{
+    const PageList *list = listOf(grid);
+    if (esborra_zones_ || pagina_ || !grid.replacesList() || !list || !list->fullWriteClears)
+        return;
+    link_.llegirpag = false;
+    esborra_zones_ = true;
+    clearBlocks(grid, list->blocks, link_.isLocal());
+}
+
+// The current row is done with, confirmed or given up: on to the next, or to the next grid after
+// the last one, so that no row past the grid's end is ever looked at.
+void WriteEngine::nextRow()
+{
+    if (++punterfila_ > grids_.at(punteri_)->rows())
+        leaveGrid();
+}
+
+// The grid has been written through: it no longer replaces the device's list.
+void WriteEngine::leaveGrid()
+{
+    grids_.at(punteri_)->setReplacesList(false);
+    punterfila_ = 1;
+    ++punteri_;
 }
 
 // --- Echoes --------------------------------------------------------------------------------------
@@ -457,17 +480,13 @@ void WriteEngine::replyForGridRow(GridModel &grid)
     const QString echo = replyValue(line);
     if (isRefusal(echo)) {
         // The device does not take this list: its other rows are not tried.
-        ++punteri_;
-        punterfila_ = 1;
+        leaveGrid();
         finishItem();
         return;
     }
     if (Verifica_StringGrid(grid, echo, punterfila_)) {
         model_.Llegir_StringGrid(grid, echo, grid.number() + punterfila_ - 1);
-        if (++punterfila_ > grid.rows()) {
-            punterfila_ = 1;
-            ++punteri_;
-        }
+        nextRow();
         finishItem();
         return;
     }
@@ -485,7 +504,6 @@ void WriteEngine::finishItem()
     const int total = model_.ncampsModificats();
     const int percent = total < 1 ? 0 : std::min(100, ncampsGravats_ * 100 / total);
     statusBar_.setProgress(percent);
-    statusBar_.setLEstat(QString::number(percent) + QLatin1Char('%'));
 }
 
 // --- The end -------------------------------------------------------------------------------------
@@ -522,7 +540,7 @@ void WriteEngine::stopRun()
     statusBar_.setPanel(1, QString());
     statusBar_.hideProgress();
     pagina_.reset();
-    rewriteGrid_ = nullptr;
+    pageGrid_ = nullptr;
     if (SingleField *field = model_.field(u"EMAC")) {
         field->enabled = true;
         emit model_.fieldChanged(*field);

@@ -80,7 +80,9 @@ private:
     const std::vector<SingleField *> &itemsOf(Kind kind) const;
     bool maySend(const SingleField &field) const;
     bool gridInRange(const GridModel &grid) const;
-    bool isGridRed(const GridModel &grid) const;
+    void clearReplacedList(GridModel &grid);
+    void nextRow();
+    void leaveGrid();
     QString valueOf(const SingleField &field);
     void sendStep();
     void replyStep();
@@ -111,7 +113,7 @@ private:
     int ncampsGravats_ = 0;
     bool esborra_zones_ = false;
     std::optional<ProgPage> pagina_;      // page mode: only this page's controls
-    GridModel *rewriteGrid_ = nullptr;    // page mode: the list cleared at the start, written back
+    GridModel *pageGrid_ = nullptr;       // page mode: the page's event or zone list
     int ownEraseAnswers_ = 0;             // own block clears the dispatcher reports as an end
 };
 
