@@ -34,14 +34,11 @@ double medianMs(QList<qint64> nanoseconds)
 double storeIntoShellModel(Shell &shell, const QList<StreamLine> &zones)
 {
     QList<qint64> runs;
-    const bool aguilera = shell.programming().model().isPageVisible(ProgPage::CentralAguilera);
     for (int run = 0; run < kStoreRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        for (const StreamLine &zone : zones) {
-            if (const std::optional<int> number = numeroEntrada(QString::fromLatin1(zone.code), aguilera))
-                shell.programming().model().storeEntry(*number, QString::fromLatin1(zone.value));
-        }
+        for (const StreamLine &zone : zones)
+            shell.programming().model().storeReceived(QString::fromLatin1(zone.code), QString::fromLatin1(zone.value));
         runs.append(clock.nsecsElapsed());
     }
     return medianMs(runs);
@@ -58,13 +55,16 @@ double storeIntoFreshModel()
     ConfigurationModel model(link, activity);
     model.InicialitzaPunters(dictionary);
     model.Esborra_param();
-    const int first = model.grid(u"SGLlistatZonesAgui")->number();
+    model.setVisiblePanelPage(ProgPage::CentralAguilera);
+    QStringList codes; // zone n's code: "9" and 256 + n in three hexadecimal digits
+    for (int zone = 1; zone <= kZones; ++zone)
+        codes.append(QStringLiteral("9%1").arg(0x100 + zone, 3, 16).toUpper());
     QList<qint64> runs;
     for (int run = 0; run < kStoreRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
         for (int zone = 1; zone <= kZones; ++zone)
-            model.storeEntry(first + zone - 1, QStringLiteral("110;Zona %1").arg(zone));
+            model.storeReceived(codes.at(zone - 1), QStringLiteral("110;Zona %1").arg(zone));
         runs.append(clock.nsecsElapsed());
     }
     if (model.grid(u"SGLlistatZonesAgui")->text(kZones, 2) != QStringLiteral("Zona %1").arg(kZones))
@@ -148,14 +148,14 @@ int main(int argc, char *argv[])
             .arg(ratio, 0, 'f', 3)
             .arg(ratio <= 1.05 ? QStringLiteral("met") : QStringLiteral("missed")));
     const double inShell = storeIntoShellModel(shell, zones);
-    say(QStringLiteral("storing %1 zone lines into the shell's model (numeroEntrada + storeEntry), median of %2: "
+    say(QStringLiteral("storing %1 zone lines into the shell's model (storeReceived), median of %2: "
                        "%3 ms (goal < 50 ms: %4)")
             .arg(zones.size())
             .arg(kStoreRuns)
             .arg(inShell, 0, 'f', 2)
             .arg(inShell < 50 ? QStringLiteral("met") : QStringLiteral("missed")));
     const double fresh = storeIntoFreshModel();
-    say(QStringLiteral("storing %1 zones into a fresh model whose grids feed no view (storeEntry), median of %2: "
+    say(QStringLiteral("storing %1 zones into a fresh model whose grids feed no view (storeReceived), median of %2: "
                        "%3 ms (goal < 50 ms: %4)")
             .arg(kZones)
             .arg(kStoreRuns)

@@ -37,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString line = text + QLatin1Char('\r');
         if (!line.startsWith(QLatin1Char('+')) || line.size() <= 5 || line.at(5) != QLatin1Char(':'))
             continue;
-        const bool aguilera = bound.model.isPageVisible(ProgPage::CentralAguilera);
-        if (const std::optional<int> number = numeroEntrada(line.mid(1, 4), aguilera))
-            bound.model.storeEntry(*number, replyValue(line));
+        bound.model.storeReceived(line.mid(1, 4), replyValue(line));
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(quelta::SharedCodes)
+
 using namespace quelta;
 
 namespace {
@@ -56,32 +58,37 @@ private slots:
     void entryNumbers_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("aguilera");
+        QTest::addColumn<SharedCodes>("shared");
         QTest::addColumn<int>("number"); // -1: the line is ignored
-        QTest::newRow("input 16") << "3010" << false << 3016;
-        QTest::newRow("system message") << "360A" << false << 3610;
-        QTest::newRow("outputs are decimal") << "3321" << false << 3321;
-        QTest::newRow("door times") << "4041" << false << 4041;
-        QTest::newRow("door button 4") << "401C" << false << 4028;
-        QTest::newRow("operator 12") << "850C" << false << 8512;
-        QTest::newRow("first zone") << "9101" << false << 9101;
-        QTest::newRow("last zone") << "94FF" << false << 10123;
-        QTest::newRow("event block") << "96FE" << false << 9854;
-        QTest::newRow("Cofem block") << "971D" << false << 9729;
-        QTest::newRow("Urano block") << "9761" << false << 9761;
-        QTest::newRow("peripheral address") << "9750" << false << 9750;
-        QTest::newRow("file name, Aguilera shown") << "9500" << true << -1;
-        QTest::newRow("file name") << "9500" << false << 9500;
-        QTest::newRow("plain code") << "0102" << false << 102;
-        QTest::newRow("not a code") << "01A2" << false << -1;
-        QTest::newRow("wildcard end") << "9xxx" << false << -1;
+        const SharedCodes plain = SharedCodes::Plain;
+        QTest::newRow("input 16") << "3010" << plain << 3016;
+        QTest::newRow("system message") << "360A" << plain << 3610;
+        QTest::newRow("outputs are decimal") << "3321" << plain << 3321;
+        QTest::newRow("door times") << "4041" << plain << 4041;
+        QTest::newRow("door button 4") << "401C" << plain << 4028;
+        QTest::newRow("operator 12") << "850C" << plain << 8512;
+        QTest::newRow("first zone") << "9101" << plain << 9101;
+        QTest::newRow("last zone") << "94FF" << plain << 10123;
+        QTest::newRow("event block") << "96FE" << plain << 9854;
+        QTest::newRow("Cofem block") << "971D" << plain << 9729;
+        QTest::newRow("Urano block") << "9761" << plain << 9761;
+        QTest::newRow("peripheral address") << "9750" << plain << 9750;
+        QTest::newRow("file name, Aguilera shown") << "9500" << SharedCodes::Aguilera << -1;
+        QTest::newRow("file name") << "9500" << plain << 9500;
+        QTest::newRow("block 97, other panels") << "9700" << plain << 9700;
+        QTest::newRow("ID3000 row 256") << "9700" << SharedCodes::ID3000 << 9856;
+        QTest::newRow("ID3000 row 265") << "9709" << SharedCodes::ID3000 << 9865;
+        QTest::newRow("past ID3000's rows") << "970A" << SharedCodes::ID3000 << 9710;
+        QTest::newRow("plain code") << "0102" << plain << 102;
+        QTest::newRow("not a code") << "01A2" << plain << -1;
+        QTest::newRow("wildcard end") << "9xxx" << plain << -1;
     }
     void entryNumbers()
     {
         QFETCH(QString, code);
-        QFETCH(bool, aguilera);
+        QFETCH(SharedCodes, shared);
         QFETCH(int, number);
-        QCOMPARE(numeroEntrada(code, aguilera).value_or(-1), number);
+        QCOMPARE(numeroEntrada(code, shared).value_or(-1), number);
     }
 
     void hextoint_data()
@@ -156,9 +163,7 @@ private slots:
         BoundModel m;
         m.link.central = central;
         m.model.setVisiblePanelPage(page < 0 ? std::nullopt : std::optional<ProgPage>(ProgPage(page)));
-        const std::optional<int> number = numeroEntrada(code, m.model.isPageVisible(ProgPage::CentralAguilera));
-        QVERIFY(number);
-        QVERIFY(m.model.storeEntry(*number, value));
+        QVERIFY(m.model.storeReceived(code, value));
         QCOMPARE(m.row(grid.toLatin1().constData(), row), cells);
         const GridModel *g = m.model.grid(grid);
         for (int column = 0; column < g->columns(); ++column)
@@ -187,6 +192,55 @@ private slots:
         QCOMPARE(m.model.gridFor(9601)->name(), grid);
     }
 
+    // Entry 9750 is the peripheral address's code and the number of row 150 of the lists kept in
+    // 96xx: each reaches its own control only, whichever panel page is shown.
+    void addressAndEventRow150StayApart_data()
+    {
+        QTest::addColumn<QString>("central");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid"); // the list with a row 150, if any
+        QTest::newRow("BC600") << "BC600" << int(ProgPage::CentralBC600) << "SGCentralBC600";
+        QTest::newRow("Syncro") << "Syncro" << int(ProgPage::CentralSyncro) << "SGCentralSyncro";
+        QTest::newRow("Bosch") << "Bosch" << int(ProgPage::CentralAvenarBosch) << "SGCentralAvenarBosch";
+        QTest::newRow("ID3000") << "ID3000" << int(ProgPage::CentralID3000) << "SGCentralID3000";
+        QTest::newRow("AD300") << "AD300" << int(ProgPage::CentralAD300) << "";
+        QTest::newRow("Cofem") << "Cofem" << int(ProgPage::CentralCofem) << "";
+    }
+    void addressAndEventRow150StayApart()
+    {
+        QFETCH(QString, central);
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        BoundModel m;
+        m.link.central = central;
+        m.model.setVisiblePanelPage(ProgPage(page));
+        QVERIFY(m.model.storeReceived(u"9750", QStringLiteral("05")));
+        const GridModel *list = grid.isEmpty() ? nullptr : m.model.grid(grid);
+        if (list)
+            QCOMPARE(list->text(150, 6), QString());
+        QCOMPARE(m.model.storeReceived(u"9696", QStringLiteral("12:1;0;0;;Fuego/Fin")), list != nullptr);
+        for (const char16_t *address : {u"EAdrecaCofem", u"EAdrAD300", u"EAdrecaZafir"})
+            QCOMPARE(m.model.field(address)->value, QStringLiteral("05"));
+        if (list)
+            QCOMPARE(list->text(150, 6), QStringLiteral("Fuego/Fin"));
+    }
+
+    // The ID3000 list's rows 256 to 265 travel under 9700 to 9709 and come back into those rows,
+    // not into rows 100 to 109, whose codes are 9664 to 966D.
+    void id3000RowsPast255ComeBackIntoTheirRows()
+    {
+        BoundModel m;
+        m.link.central = QStringLiteral("ID3000");
+        m.model.setVisiblePanelPage(ProgPage::CentralID3000);
+        const GridModel *list = m.model.grid(u"SGCentralID3000");
+        QVERIFY(m.model.storeReceived(u"9664", QStringLiteral("1:1;0;0;100;Fila 100")));
+        QVERIFY(m.model.storeReceived(u"9700", QStringLiteral("1:1;0;0;256;Fila 256")));
+        QVERIFY(m.model.storeReceived(u"9709", QStringLiteral("1:1;0;0;265;Fila 265")));
+        QCOMPARE(list->text(100, 6), QStringLiteral("Fila 100"));
+        QCOMPARE(list->text(256, 6), QStringLiteral("Fila 256"));
+        QCOMPARE(list->text(265, 6), QStringLiteral("Fila 265"));
+    }
+
     void uranoAndSupraShareTheirFirstCode()
     {
         BoundModel m;
@@ -203,41 +257,41 @@ private slots:
     {
         BoundModel m;
         m.model.setVisiblePanelPage(ProgPage::CentralBC600);
-        m.model.storeEntry(9500, QStringLiteral("EVENTOS.TXT"));
+        m.model.storeReceived(u"9500", QStringLiteral("EVENTOS.TXT"));
         QCOMPARE(m.model.field(u"EImportarFitxerBC600")->value, QStringLiteral("EVENTOS.TXT"));
         QCOMPARE(m.model.field(u"EImportarFitxerSupra")->value, QStringLiteral("EVENTOS.TXT"));
         m.model.Esborra_param();
         m.model.setVisiblePanelPage(ProgPage::CentralAguilera);
-        m.model.storeEntry(9500, QStringLiteral("EVENTOS.TXT"));
+        m.model.storeReceived(u"9500", QStringLiteral("EVENTOS.TXT"));
         QCOMPARE(m.model.field(u"EImportarFitxerBC600")->value, QString());
     }
 
     void singleControls_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("time zone") << "CBHora" << 120 << "1" << "11";
-        QTest::newRow("time zone, no number") << "CBHora" << 120 << "x" << "11";
-        QTest::newRow("time zone, first") << "CBHora" << 120 << "-10" << "0";
-        QTest::newRow("time zone, past the list") << "CBHora" << 120 << "14" << "11";
-        QTest::newRow("time zone, largest number") << "CBHora" << 120 << "2147483647" << "11";
-        QTest::newRow("parts") << "CLBPartsActives" << 106 << "1101" << "1101";
-        QTest::newRow("parts stop at a non-digit") << "CLBPartsActives" << 106 << "1x11" << "1000";
-        QTest::newRow("parts beyond four ignored") << "CLBPartsActives" << 106 << "011111" << "0111";
-        QTest::newRow("DHCP") << "CBConfigADSLDHCP" << 211 << "1" << "1";
-        QTest::newRow("DHCP, other") << "CBConfigADSLDHCP" << 211 << "2" << "0";
-        QTest::newRow("door time part") << "ETActivatB2" << 4041 << "3;10;4" << "10";
+        QTest::newRow("time zone") << "CBHora" << "0120" << "1" << "11";
+        QTest::newRow("time zone, no number") << "CBHora" << "0120" << "x" << "11";
+        QTest::newRow("time zone, first") << "CBHora" << "0120" << "-10" << "0";
+        QTest::newRow("time zone, past the list") << "CBHora" << "0120" << "14" << "11";
+        QTest::newRow("time zone, largest number") << "CBHora" << "0120" << "2147483647" << "11";
+        QTest::newRow("parts") << "CLBPartsActives" << "0106" << "1101" << "1101";
+        QTest::newRow("parts stop at a non-digit") << "CLBPartsActives" << "0106" << "1x11" << "1000";
+        QTest::newRow("parts beyond four ignored") << "CLBPartsActives" << "0106" << "011111" << "0111";
+        QTest::newRow("DHCP") << "CBConfigADSLDHCP" << "0211" << "1" << "1";
+        QTest::newRow("DHCP, other") << "CBConfigADSLDHCP" << "0211" << "2" << "0";
+        QTest::newRow("door time part") << "ETActivatB2" << "4041" << "3;10;4" << "10";
     }
     void singleControls()
     {
         QFETCH(QString, control);
-        QFETCH(int, number);
+        QFETCH(QString, code);
         QFETCH(QString, value);
         QFETCH(QString, shown);
         BoundModel m;
-        m.model.storeEntry(number, value);
+        m.model.storeReceived(code, value);
         const SingleField *field = m.model.field(control);
         QCOMPARE(field->value, shown);
         QCOMPARE(field->state, FieldState::Read);
@@ -275,7 +329,7 @@ private slots:
         m.activity.setRunning(false);
         m.model.editField(dhcp, QStringLiteral("1"));
         QCOMPARE(dhcp.value, QStringLiteral("0")); // never read: the tick is undone
-        m.model.storeEntry(211, QStringLiteral("0"));
+        m.model.storeReceived(u"0211", QStringLiteral("0"));
         m.model.editField(dhcp, QStringLiteral("1"));
         QCOMPARE(dhcp.value, QStringLiteral("1"));
         QCOMPARE(dhcp.state, FieldState::Modified);
@@ -286,7 +340,7 @@ private slots:
     {
         BoundModel m;
         m.link.central = QStringLiteral("AE/SA");
-        m.model.storeEntry(3016, QStringLiteral("1;1;1;X"));
+        m.model.storeReceived(u"3010", QStringLiteral("1;1;1;X"));
         m.model.grid(u"SGSortides")->setMarker(1, 3, GridModel::kModifiedMarker);
         m.model.grid(u"SGSortides")->setFlags(1, 3, 3);
         m.model.Esborra_param();

@@ -149,6 +149,7 @@ class TestReadEngine : public QObject
     QString quietStandard_;
     QString quietAguilera_;
     QString chattyConfig_;
+    QString bc600AddressConfig_;
 
 private slots:
     void initTestCase()
@@ -164,6 +165,8 @@ private slots:
         // Frequent frames keep the watchdog fed while a request goes unanswered.
         chattyConfig_ = test::deviceVariant(configs_, QStringLiteral("chatty.json"), QStringLiteral("standard.json"),
                                 R"("framePeriodMs": 200, "parameters": {"0120": "-3"})");
+        bc600AddressConfig_ = test::deviceVariant(configs_, QStringLiteral("bc600-address.json"), QStringLiteral("bc600.json"),
+                                R"("parameters": {"9750": "07", "9696": "12:1;0;0;;Evento 150/Fin"})");
     }
 
     void wholeDeviceRead_data()
@@ -208,6 +211,27 @@ private slots:
                                       cell("SGCentralID3000", 1, 6, QString()),
                                   };
 
+        // Rows 256 to 265 travel under 9700 to 9709, and row 100 under 9664: each in its own row.
+        QTest::newRow("ID3000") << test::SimulatedDevice::config(QStringLiteral("id3000.json"))
+                                << Expectations{
+                                       field("ECentral", u"ID3000"_s),
+                                       cell("SGCentralID3000", 1, 6, u"Alarma/Fin de alarma"_s),
+                                       cell("SGCentralID3000", 100, 1, u"0001"_s),
+                                       cell("SGCentralID3000", 100, 6, u"Alarma sector 100/Fin de alarma"_s),
+                                       cell("SGCentralID3000", 256, 1, u"0006"_s),
+                                       cell("SGCentralID3000", 256, 6, u"Avería lazo 2/Fin de avería"_s),
+                                       cell("SGCentralID3000", 265, 6, u"Alarma sector 265/Fin de alarma"_s),
+                                   };
+
+        // The peripheral address (9750) and event row 150 (9696, entry 9750) each keep their own.
+        QTest::newRow("BC600, address and row 150") << bc600AddressConfig_
+                                                    << Expectations{
+                                                           field("EAdrecaCofem", u"07"_s),
+                                                           field("EAdrAD300", u"07"_s),
+                                                           cell("SGCentralBC600", 150, 6, u"Evento 150/Fin"_s),
+                                                           cell("SGCentralBC600", 151, 6, QString()),
+                                                       };
+
         QTest::newRow("AE/SA") << test::SimulatedDevice::config(QStringLiteral("aesa.json"))
                                << Expectations{
                                       field("EProgEmpresa", u"Protecciones Ibéricas SL"_s),
@@ -245,8 +269,15 @@ private slots:
             return;
 
         f.log.append(QStringLiteral("* start"));
+        StatusBar &bar = shell.context().statusBar();
+        bar.setLEstat(QStringLiteral("100%")); // what an earlier write left
+        QStringList percents;
+        QObject::connect(&bar, &StatusBar::LEstatChanged, &bar, [&percents](const QString &text) { percents << text; });
         shell.programming().BBProgClick();
         QTRY_VERIFY_WITH_TIMEOUT(f.indexOf(QStringLiteral("* end")) > 0, 10000);
+        // The label over the bar is emptied as the read starts, then follows it.
+        QCOMPARE(percents.value(0), QString());
+        QVERIFY2(percents.size() > 2 && percents.last().endsWith(QLatin1Char('%')), qPrintable(percents.join(u' ')));
 
         const QStringList sent = f.sentDuringRun();
         QCOMPARE(sent.count(QStringLiteral("Xxxx")), 1);

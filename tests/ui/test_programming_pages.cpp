@@ -1,3 +1,4 @@
+#include "core/transfer/RowValues.h"
 #include "ui/mainwindow/TFPrincipalQueltaES.h"
 #include "ui/pages/GridColumns.h"
 #include "ui/pages/GridView.h"
@@ -139,7 +140,7 @@ private slots:
         Pages p;
         p.setDevice(true);
         SingleField *field = p.shell.programming().model().field(name);
-        QVERIFY(p.shell.programming().model().storeEntry(field->number, value));
+        QVERIFY(p.shell.programming().model().storeReceived(field->code(), value));
         QWidget *widget = p.find(name);
         QCOMPARE(shownValue(widget), shown);
         QCOMPARE(shownColour(widget), colour);
@@ -180,7 +181,7 @@ private slots:
         p.bringForward(field->binding->page);
         p.setDevice(answering);
         if (!read.isNull())
-            p.shell.programming().model().storeEntry(field->number, read);
+            p.shell.programming().model().storeReceived(field->code(), read);
 
         QWidget *widget = p.find(name);
         if (auto *list = qobject_cast<QListWidget *>(widget)) {
@@ -410,10 +411,13 @@ private slots:
         GridModel *zones = p.shell.programming().model().grid(u"SGLlistatZonesAgui");
         QCOMPARE(zones->rows(), 1023);
 
+        QStringList codes;
+        for (int zone = 1; zone <= zones->rows(); ++zone)
+            codes.append(rowWrite(*zones, zone).code);
         QElapsedTimer timer;
         timer.start();
         for (int zone = 1; zone <= zones->rows(); ++zone)
-            p.shell.programming().model().storeEntry(zones->number() + zone - 1, QStringLiteral("Zona %1").arg(zone));
+            p.shell.programming().model().storeReceived(codes.at(zone - 1), QStringLiteral("Zona %1").arg(zone));
         QCoreApplication::processEvents();
         const qint64 elapsed = timer.elapsed();
         qInfo("storing 1023 zone rows with the grid shown took %lld ms", elapsed);

@@ -33,7 +33,7 @@ int Hextoint(QStringView text)
     return ok ? value : 0;
 }
 
-std::optional<int> numeroEntrada(QStringView code, bool aguileraPageVisible)
+std::optional<int> numeroEntrada(QStringView code, SharedCodes shared)
 {
     if (code.size() != 4)
         return std::nullopt;
@@ -49,11 +49,14 @@ std::optional<int> numeroEntrada(QStringView code, bool aguileraPageVisible)
     if (c1 == QLatin1Char('9')) {
         if (c2 >= QLatin1Char('1') && c2 <= QLatin1Char('4'))
             return 9100 + Hextoint(code.mid(1, 3)) - 256;
+        // Rows 256 to 265 of the ID3000 list follow row 255 (9855) as entries 9856 to 9865.
+        if (shared == SharedCodes::ID3000 && c2 == QLatin1Char('7') && c3 == QLatin1Char('0') && code.at(3).isDigit())
+            return 9856 + code.at(3).digitValue();
         if (c2 == QLatin1Char('6') || (c2 == QLatin1Char('7') && c3 < QLatin1Char('5')))
             return 9000 + c2.digitValue() * 100 + Hextoint(code.mid(2, 2));
         if (c2 == QLatin1Char('7') && c3 >= QLatin1Char('6'))
             return 9760 + Hextoint(code.mid(2, 2)) - 96;
-        if (aguileraPageVisible && (code == u"9500" || code == u"9750"))
+        if (shared == SharedCodes::Aguilera && (code == u"9500" || code == u"9750"))
             return std::nullopt;
     }
     return decimalValue(code);

@@ -1,6 +1,7 @@
 #include "core/model/ConfigurationModel.h"
 
 #include "core/base/TransferActivity.h"
+#include "core/link/EntryNumber.h"
 #include "core/link/LinkState.h"
 #include "core/model/ParameterDictionary.h"
 
@@ -125,21 +126,32 @@ bool ConfigurationModel::isPageVisible(ProgPage page) const
 
 // --- Storing ---------------------------------------------------------------------------------------
 
-bool ConfigurationModel::storeEntry(int number, const QString &value)
+std::optional<int> ConfigurationModel::entryNumber(QStringView code) const
 {
+    const SharedCodes shared = isPageVisible(ProgPage::CentralAguilera) ? SharedCodes::Aguilera
+        : isPageVisible(ProgPage::CentralID3000)                        ? SharedCodes::ID3000
+                                                                        : SharedCodes::Plain;
+    return numeroEntrada(code, shared);
+}
+
+bool ConfigurationModel::storeReceived(QStringView code, const QString &value)
+{
+    const std::optional<int> number = entryNumber(code);
+    if (!number)
+        return false;
     bool stored = false;
-    const bool sharedAguileraCode = (number == 9500 || number == 9750) && isPageVisible(ProgPage::CentralAguilera);
     for (SingleField &field : fields_) {
-        if (field.number != number || (field.binding->kind == FieldKind::Edit && sharedAguileraCode))
+        if (field.number != *number || field.code().compare(code, Qt::CaseInsensitive) != 0)
             continue;
         storeField(field, value, CheckListRule::Stream);
         stored = true;
     }
-    if (GridModel *target = gridFor(number)) {
-        Llegir_StringGrid(*target, value, number);
-        stored = true;
-    }
-    return stored;
+    if (stored)
+        return true;
+    GridModel *target = gridFor(*number);
+    if (target)
+        Llegir_StringGrid(*target, value, *number);
+    return target != nullptr;
 }
 
 void ConfigurationModel::storeField(SingleField &field, const QString &value, CheckListRule rule)

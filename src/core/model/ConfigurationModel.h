@@ -71,10 +71,14 @@ public:
     void setActivePage(ProgPage page) { activePage_ = page; }
     bool isPageVisible(ProgPage page) const;
 
-    // Stores a value received for an entry number into every control bound to it: the text fields,
-    // the time-zone list, the check-list box, the check boxes, then the first grid that takes it.
-    // False when no control holds the number.
-    bool storeEntry(int number, const QString &value);
+    // The entry number of a received code, as the panel list shown decides for shared codes.
+    std::optional<int> entryNumber(QStringView code) const;
+    // Stores a value received for a code: into every control bound to that very code (the text
+    // fields, the time-zone list, the check-list box, the check boxes), or else into the grid row
+    // its entry number falls in. A row's entry number can be a control's number (row 150 of the
+    // event lists is entry 9750, the peripheral address's code), never its code. False when no
+    // control or row holds the code.
+    bool storeReceived(QStringView code, const QString &value);
     void storeField(SingleField &field, const QString &value, CheckListRule rule);
     // The grid that takes an entry number: the first whose range holds it and whose page is shown.
     GridModel *gridFor(int number) const;

@@ -58,7 +58,7 @@ ReadEngine::ReadEngine(const TransferContext &context, QObject *parent)
 void ReadEngine::showReading()
 {
     activity_.setRunning(true);
-    statusBar_.setProgress(0);
+    statusBar_.startProgress();
     statusBar_.setPanel(1, tr("Leyendo"));
 }
 
@@ -102,8 +102,7 @@ void ReadEngine::Llegir_pantalla(const QString &line)
     statusBar_.setProgress(std::min(100, Hextoint(code) * 100 / lastStreamCode(link_.central)));
     const QString value = replyValue(line);
     link_.StrCom.clear();
-    if (const std::optional<int> number = numeroEntrada(code, model_.isPageVisible(ProgPage::CentralAguilera)))
-        model_.storeEntry(*number, value);
+    model_.storeReceived(code, value);
 }
 
 // The Aguilera page's message stream is followed by its zone list; every other stream ends the read.
@@ -175,7 +174,6 @@ void ReadEngine::Llegir_LlistaOper(const QString &line)
     if (at < 0)
         return;
     showReading();
-    statusBar_.setProgress(0);
     const int row = Hextoint(line.mid(at + 3, 2));
     if (row >= 1 && row <= operators->rows())
         operators->storeRow(row, replyValue(line.mid(at)).split(QLatin1Char(';')).mid(0, 4));
