@@ -257,6 +257,11 @@ private slots:
         QTest::newRow("door: time") << "SGBoto3" << "T.Ent" << 3 << "" << QChar(u'a') << R;
         QTest::newRow("door: input") << "SGBoto3" << "Entrada" << 2 << "" << QChar(u'a') << A;
         QTest::newRow("unlisted grid") << "SGOperadores" << "APN" << 1 << chars(40) << QChar(u'x') << A;
+        // The separator of a device row's cells, in any text of one.
+        QTest::newRow("message: ;") << "SGInici" << message << 4 << "" << QChar(u';') << R;
+        QTest::newRow("alias: ;") << "SGEntrades" << alias << 1 << "" << QChar(u';') << R;
+        QTest::newRow("zone name: ;") << "SGLlistatZonesAgui" << name << 2 << "" << QChar(u';') << R;
+        QTest::newRow("operator password: ;") << "SGOperadores" << "Password" << 3 << "" << QChar(u';') << R;
     }
     void gridKeys()
     {
@@ -279,8 +284,13 @@ private slots:
         QTest::newRow("CID, 8 hex") << "SGCentralSupra" << "Código CID" << 5 << "00A1b2C3" << true;
         QTest::newRow("CID, 9 hex") << "SGCentralSupra" << "Código CID" << 5 << "00A1b2C3D" << false;
         QTest::newRow("CID, not hex") << "SGCentralSupra" << "Código CID" << 5 << "12 4" << false;
-        QTest::newRow("message") << "SGCentralSupra" << "Texto del mensaje" << 6 << "Fuego; planta 2, 123456789"
+        QTest::newRow("message") << "SGCentralSupra" << "Texto del mensaje" << 6 << "Fuego, planta 2, 123456789"
                                  << true;
+        QTest::newRow("message with a separator") << "SGCentralSupra" << "Texto del mensaje" << 6 << "Fuego; planta 2"
+                                                  << false;
+        QTest::newRow("message of two lines") << "SGInici" << "Texto del mensaje" << 4 << "Fuego\r\nplanta 2" << false;
+        QTest::newRow("alias of a spreadsheet cell") << "SGEntrades" << "Alias" << 1 << "Sirena\r\n" << true;
+        QTest::newRow("phone name, cloud list") << "SGTelefons" << "Nombre" << 0 << "Ana; portería" << true;
         QTest::newRow("output number") << "SGSortidesTemps" << "N." << 0 << "1" << false;
         QTest::newRow("output alias") << "SGSortidesTemps" << "Alias" << 1 << "Sirena" << true;
     }
@@ -294,7 +304,7 @@ private slots:
         const std::optional<QString> text = pastedText({grid, header, column, u"old"}, clipboard);
         QCOMPARE(text.has_value(), pasted);
         if (pasted)
-            QCOMPARE(*text, clipboard);
+            QCOMPARE(*text, clipboard.trimmed());
     }
 
     void columnTitlesFollowTheLanguage()

@@ -343,8 +343,17 @@ QString padAddress(const QString &text)
     return text.size() == 1 ? QLatin1Char('0') + text : text;
 }
 
+// A device row travels as its cells joined by ";" in one command ended by CR: a cell holding either
+// would shift or cut the row the device stores. The phone and app-user lists live in the cloud.
+bool breaksRow(QStringView grid, QChar c)
+{
+    return (c == u';' || c == u'\r' || c == u'\n') && grid != u"SGTelefons" && grid != u"SGUsuaris";
+}
+
 KeyOutcome gridKeyOutcome(const GridCell &cell, QChar key)
 {
+    if (breaksRow(cell.grid, key))
+        return KeyOutcome::Refuse;
     const GridKeys keys = gridKeys(cell.grid);
     if (keys == G::Messages)
         return messageKey(cell, key);
@@ -356,8 +365,13 @@ KeyOutcome gridKeyOutcome(const GridCell &cell, QChar key)
     return passed(key);
 }
 
-std::optional<QString> pastedText(const GridCell &cell, const QString &clipboard)
+// A cell copied from a spreadsheet ends in a line break, which is not part of its text.
+std::optional<QString> pastedText(const GridCell &cell, const QString &copied)
 {
+    static const QRegularExpression trailingBreaks(QStringLiteral("[\r\n]+$"));
+    const QString clipboard = QString(copied).remove(trailingBreaks);
+    if (std::any_of(clipboard.begin(), clipboard.end(), [&cell](QChar c) { return breaksRow(cell.grid, c); }))
+        return std::nullopt;
     if (gridKeys(cell.grid) == G::OutputTimes && cell.column == 0)
         return std::nullopt;
     if (titled(cell.header, kContactIdTitle)
