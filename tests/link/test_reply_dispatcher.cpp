@@ -110,6 +110,37 @@ private slots:
         QCOMPARE(link.StrCom, QStringLiteral("{#0:0101}"));
     }
 
+    // A "{" that never closes does not hold the stream back: the next frame start ends the broken
+    // frame, and a frame as long as the buffer ends at its next brace.
+    void aStrayBraceDoesNotStallTheFrames_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("brace in a frame's text")
+            << QByteArray("{#0:1010#1:a{b}{#0:0101}{#0:0202}")
+            << QStringList{"{#0:1010#1:a{b}", "{#0:0101}", "{#0:0202}"};
+        QTest::newRow("brace in a reply line") << QByteArray("+0102:a{b\r{#0:0101}")
+                                               << QStringList{"{#0:0101}"};
+        QTest::newRow("overlong frame")
+            << QByteArray("{#0:{{{" + QByteArray(ReplyDispatcher::kBufferSize, 'z') + "}{#0:0101}")
+            << QStringList{"{#0:{{{" + QString(ReplyDispatcher::kBufferSize - 7, u'z'), "{#0:0101}"};
+    }
+    void aStrayBraceDoesNotStallTheFrames()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(QStringList, frames);
+        LinkState link;
+        link.inf = true;
+        DiagnosticTrace trace;
+        ReplyDispatcher dispatcher(link, trace);
+        QSignalSpy received(&dispatcher, &ReplyDispatcher::statusFrame);
+        dispatcher.ComPortRxChar(stream);
+        QStringList got;
+        for (const QList<QVariant> &frame : received)
+            got.append(frame.at(0).toString());
+        QCOMPARE(got, frames);
+    }
+
     void theBufferIsBounded()
     {
         LinkState link;

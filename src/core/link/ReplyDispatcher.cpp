@@ -3,6 +3,8 @@
 #include "core/base/DiagnosticTrace.h"
 #include "core/codecs/AnsiCodec.h"
 
+#include <algorithm>
+
 namespace quelta {
 namespace {
 
@@ -82,19 +84,38 @@ void ReplyDispatcher::receiveCharacter(QChar c)
 {
     if (mirror_.size() < kBufferSize)
         mirror_.append(c);
+    if (c == QLatin1Char('#') && braceDepth_ > 1 && captured_.endsWith(QLatin1Char('{')))
+        restartFrame();
     if (!capturing_ && (c == QLatin1Char('+') || c == QLatin1Char('{')))
         capturing_ = true;
     if (capturing_ && captured_.size() < kBufferSize)
         captured_.append(c);
     // A status frame ends with its own closing brace and needs no CR; braces inside it (an
-    // ID3000 event's text) nest.
-    if (c == QLatin1Char('{'))
+    // ID3000 event's text) nest. Only a frame's braces count, and a frame as long as the buffer
+    // ends at its next closing brace whatever came before it.
+    const bool inFrame = capturing_ && captured_.startsWith(QLatin1Char('{'));
+    if (inFrame && c == QLatin1Char('{'))
         ++braceDepth_;
-    const bool frameClosed = c == QLatin1Char('}') && --braceDepth_ <= 0;
+    if (captured_.size() >= kBufferSize)
+        braceDepth_ = std::min(braceDepth_, 1);
+    const bool frameClosed = inFrame && c == QLatin1Char('}') && --braceDepth_ <= 0;
     if (c == kCR || frameClosed) {
         braceDepth_ = 0;
         endSerialLine();
     }
+}
+
+// A new frame starts inside one whose braces never closed (a stray "{" in its text): the broken
+// frame ends there as a CR would end it, and the new one is captured on its own.
+void ReplyDispatcher::restartFrame()
+{
+    captured_.chop(1);
+    mirror_.chop(2);
+    endSerialLine();
+    capturing_ = true;
+    captured_ = QStringLiteral("{");
+    mirror_ = QStringLiteral("{#");
+    braceDepth_ = 1;
 }
 
 void ReplyDispatcher::endSerialLine()

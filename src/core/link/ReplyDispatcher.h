@@ -71,6 +71,7 @@ signals:
 
 private:
     void receiveCharacter(QChar c);
+    void restartFrame();
     void endSerialLine();
     void mirrorToConsole();
     void handle(ReplyKind kind, const QString &line, ReplyPath path);
