@@ -36,7 +36,8 @@ private slots:
         QCOMPARE(SnapshotRecord::fromJson(quoted).value(QStringLiteral("Operator")), QStringLiteral("Movistar"));
         QCOMPARE(r.central(), QStringLiteral("BC600"));
         QCOMPARE(r.level(QStringLiteral("vAlimAct")), 0xB4);
-        QCOMPARE(r.coveragePercent(), 62);
+        QCOMPARE(r.coverage().value_or(-1), 62);
+        QVERIFY(!record(R"({"gsmStat": 99})").coverage()); // the modem does not know it
         QCOMPARE(r.value(QStringLiteral("gps")), QStringLiteral("41.38,2.17"));
     }
 
@@ -77,7 +78,7 @@ private slots:
     {
         const SnapshotRecord r = record(R"({"gsmStat": "strong", "vTamperAct": true, "inputsStat": [1, 0],
             "Identifier": 12345})");
-        QCOMPARE(r.coveragePercent(), 0);
+        QCOMPARE(r.coverage().value_or(-1), 0);
         QCOMPARE(r.level(QStringLiteral("vTamperAct")), 0);
         QCOMPARE(r.identifier(), QStringLiteral("12345"));
         QCOMPARE(r.value(QStringLiteral("Company")), QString());

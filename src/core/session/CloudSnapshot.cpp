@@ -4,6 +4,7 @@
 #include "core/session/PanelScreens.h"
 #include "core/session/ProgramContext.h"
 #include "core/session/StatusScreens.h"
+#include "core/status/Coverage.h"
 #include "core/status/SnapshotRecord.h"
 
 namespace quelta {
@@ -66,8 +67,7 @@ void CloudSnapshot::showDevice(const SnapshotRecord &record)
                          record.value(QStringLiteral("Operator")), link.imei, record.value(QStringLiteral("SIMNumber")),
                          kGreyText);
     screen.setTextLine(TextBoxId::Gsm, 4,
-                       QStringLiteral("   ") + tr("Cobertura:") + QLatin1Char('\t') + QString::number(record.coveragePercent())
-                           + QStringLiteral(" %"));
+                       QStringLiteral("   ") + tr("Cobertura:") + QLatin1Char('\t') + coverageText(record.coverage()));
     screen.setECoordenadesMapa(record.value(QStringLiteral("gps")));
 }
 

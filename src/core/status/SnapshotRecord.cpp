@@ -1,6 +1,7 @@
 #include "core/status/SnapshotRecord.h"
 
 #include "core/link/EntryNumber.h"
+#include "core/status/Coverage.h"
 
 #include <QTimeZone>
 
@@ -67,11 +68,11 @@ int SnapshotRecord::level(const QString &key) const
     return Hextoint(value(key).trimmed());
 }
 
-int SnapshotRecord::coveragePercent() const
+std::optional<int> SnapshotRecord::coverage() const
 {
     bool number = false;
     const int signal = value(QStringLiteral("gsmStat")).trimmed().toInt(&number);
-    return number ? std::clamp(signal, 0, 99) * 100 / 32 : 0;
+    return number ? coveragePercent(signal) : 0;
 }
 
 QDateTime SnapshotRecord::updated() const

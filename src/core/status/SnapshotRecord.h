@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <optional>
+
 namespace quelta {
 
 // A device's last record in the cloud directory, read by key name whatever its nesting. The first
@@ -26,8 +28,9 @@ public:
     QString central() const;
     // A gauge level written in hexadecimal.
     int level(const QString &key) const;
-    // The GSM coverage 0-31 as a percentage; 0 when "gsmStat" is not a number.
-    int coveragePercent() const;
+    // The GSM coverage as a percentage; 0 when "gsmStat" is not a number, none when the modem did
+    // not know it.
+    std::optional<int> coverage() const;
     // "Updated", in UTC; invalid when missing or unreadable.
     QDateTime updated() const;
     // The state text the panel's state routine takes, joined from the record for its family.

@@ -7,6 +7,7 @@
 #include "core/model/ParameterDictionary.h"
 #include "core/status/DeviceEventLog.h"
 #include "core/status/DoorsScreen.h"
+#include "core/status/Coverage.h"
 #include "core/status/InfoEvents.h"
 #include "core/status/PanelSections.h"
 #include "core/status/StatusCloud.h"
@@ -181,24 +182,22 @@ void StatusFrameDecoder::cutRemoteLink()
     emit telecontrolDisconnectRequested();
 }
 
-// The GSM signal (0-31) as a percentage and the position; the coverage line also shows the data
-// volume and minutes when the frame has them.
+// The GSM coverage and the position; the coverage line also shows the data volume and minutes when
+// the frame has them.
 void StatusFrameDecoder::coverage(const QStringList &fields)
 {
     if (fields.size() <= 3)
         return;
     const QStringList signalAndPosition = fields.at(3).split(QLatin1Char(':'));
-    // The modem reports 0 to 31, or 99 when the signal is not known.
-    constexpr int kHighestReported = 99;
-    const int signal = std::clamp(signalAndPosition.value(0).toInt(), 0, kHighestReported);
-    const QString percent = QString::number(signal * 100 / 32);
+    bool number = false;
+    const int signal = signalAndPosition.value(0).toInt(&number);
+    const QString figure = coverageText(coveragePercent(number ? signal : 0));
     screen_.setECoordenadesMapa(signalAndPosition.value(1));
     const QString volume = fields.value(6);
-    const QString line = volume.isEmpty()
-        ? QStringLiteral("   ") + tr("Cobertura:") + QStringLiteral("   ") + percent + QStringLiteral(" % ")
-        : QStringLiteral("   ") + tr("Cobertura:") + QStringLiteral("   ") + percent + QStringLiteral(" %       ")
-            + volume.split(QLatin1Char(',')).at(0) + QStringLiteral(" Kbytes / ") + fields.value(7)
-            + QStringLiteral(" min");
+    const QString line = QStringLiteral("   ") + tr("Cobertura:") + QStringLiteral("   ") + figure
+        + (volume.isEmpty() ? QStringLiteral(" ")
+                            : QStringLiteral("       ") + volume.split(QLatin1Char(',')).at(0)
+                                  + QStringLiteral(" Kbytes / ") + fields.value(7) + QStringLiteral(" min"));
     screen_.setTextLine(TextBoxId::Gsm, 4, line);
 }
 
