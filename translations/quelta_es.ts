@@ -90,6 +90,13 @@
     </message>
 </context>
 <context>
+    <name>Coverage</name>
+    <message>
+        <source>desconocida</source>
+        <translation>desconocida</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>¡ ATENCIÓN !</source>

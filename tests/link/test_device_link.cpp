@@ -84,6 +84,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(connected(shell), 8000);
     }
 
+    // A port closed under a found device (another port chosen, the port opened again) first
+    // tells the device to stop its stream, which would otherwise run on into a port nobody reads.
+    void aDeviceLeftBehindStopsItsStream_data()
+    {
+        QTest::addColumn<bool>("portChange");
+        QTest::newRow("another port chosen") << true;
+        QTest::newRow("the port opened again") << false;
+    }
+    void aDeviceLeftBehindStopsItsStream()
+    {
+        QFETCH(bool, portChange);
+        LinkFixture f;
+        Shell &shell = f.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(connected(shell), 5000);
+        QStringList events;
+        QObject watcher;
+        SerialTransport &serial = shell.device().channel().serial();
+        QObject::connect(&serial, &Transport::sent, &watcher, [&events](const QString &text) { events << text; });
+        QObject::connect(&serial, &Transport::stateChanged, &watcher, [&events](Transport::State state) {
+            if (state == Transport::State::Closed)
+                events << QStringLiteral("closed");
+        });
+        if (portChange)
+            shell.device().CCBPortClick(QStringLiteral("/dev/quelta-elsewhere"));
+        else
+            shell.device().openPortAndIdentify();
+        const qsizetype closed = events.indexOf(QStringLiteral("closed"));
+        QVERIFY2(closed > 0, qPrintable(events.join(u'|')));
+        QCOMPARE(events.at(closed - 1), QStringLiteral("\rqz+inf\r"));
+    }
+
     void theAccessCodeUnlocksProgramming()
     {
         QTemporaryDir dir;

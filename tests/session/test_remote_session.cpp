@@ -139,6 +139,32 @@ private slots:
         QCOMPARE(remote.link().connex_remota, QStringLiteral("MQTT"));
     }
 
+    // A command the broker client could not publish ends the session as a lost broker does, with a
+    // word to the installer; the unsaved edits in the programming view stay.
+    void aFailedPublishEndsTheSessionKeepingTheEdits()
+    {
+        test::Broker server;
+        QVERIFY(server.start());
+        test::SimulatedDevice device;
+        QVERIFY(device.startOnBroker(server.port(), {QStringLiteral("--unpaced")}));
+        RemoteShell remote(broker(server.port()));
+        remote.session().BBConnectarRemotClick(device.identifier());
+        QTRY_VERIFY_WITH_TIMEOUT(test::connected(remote.shell), 15000);
+        ConfigurationModel &model = remote.shell.programming().model();
+        SingleField &company = *model.field(u"EProgEmpresa");
+        model.editField(company, QStringLiteral("Edición sin grabar"));
+        QCOMPARE(company.state, FieldState::Modified);
+        QSignalSpy lost(&remote.session(), &DeviceSession::remoteSessionLost);
+
+        emit remote.session().mqtt().sendFailed(); // as the transport reports a refused publish
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(remote.link().isLocal());
+        QVERIFY(!remote.link().circuittrobat);
+        QCOMPARE(company.value, QStringLiteral("Edición sin grabar"));
+        QCOMPARE(company.state, FieldState::Modified);
+        QCOMPARE(remote.harness.prompter.asked.value(0).message, QStringLiteral("Se ha cortado la comunicación con el equipo Quelta"));
+    }
+
     // No answer to the probe: the supervision counter gives the device up and closes the session.
     void aSilentDeviceIsGivenUp()
     {

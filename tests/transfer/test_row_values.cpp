@@ -31,6 +31,12 @@ private slots:
         QTest::newRow("input flag from the shadow") << "SGEntrades" << 1 << "5;3;0;Puerta" << QStringList{"4:1"}
                                                     << "3001" << "5;3;1;Puerta";
         QTest::newRow("input, empty form") << "SGEntrades" << 2 << "" << QStringList{"4:"} << "3002" << "";
+        QTest::newRow("input blanked, its flag unticked")
+            << "SGEntrades" << 2 << "5;3;0;Puerta" << QStringList{"1=", "2=", "3="} << "3002" << "";
+        QTest::newRow("input blanked, normally closed")
+            << "SGEntrades" << 2 << "5;3;1;Puerta" << QStringList{"1=", "2=", "3="} << "3002" << ";;1;";
+        QTest::newRow("output times blanked")
+            << "SGSortidesTemps" << 1 << "0;5;5;0;Sirena" << QStringList{"1=", "2=", "3=", "4="} << "3321" << "";
         QTest::newRow("output flags, B") << "SGSortides" << 3 << "0000000000" << QStringList{"1:1", "10:1"}
                                          << "3303" << "1000000001";
         QTest::newRow("output times") << "SGSortidesTemps" << 1 << "0;5;5;0;Sirena" << QStringList{"2=1", "5:1"}

@@ -126,18 +126,16 @@ private slots:
         QCOMPARE(h.find<QWidget>(QStringLiteral("ComLedTXAgui"))->x(), 650 + 30);
     }
 
-    // The label over the progress bar shows what the status bar holds: a write's share, or nothing
-    // when a run starts; a read's progress leaves it alone.
+    // The label over the progress bar shows what the status bar holds: the share done, or nothing
+    // when a task starts.
     void progressLabelFollowsTheStatusBar()
     {
         Harness h;
         auto *label = h.find<QLabel>(QStringLiteral("LEstat"));
         StatusBar &bar = h.shell.context().statusBar();
-        bar.setLEstat(QStringLiteral("37%"));
+        bar.setProgress(37);
         QCOMPARE(label->text(), QStringLiteral("37%"));
-        bar.setProgress(80);
-        QCOMPARE(label->text(), QStringLiteral("37%"));
-        bar.setLEstat(QString());
+        bar.startProgress();
         QCOMPARE(label->text(), QString());
     }
 

@@ -86,6 +86,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.linkState(), QStringLiteral("CONECTADO"), 5000);
         SerialTransport &serial = w.shell->device().channel().serial();
         const QString port = serial.portName();
+        QString lastSent; // as the port closed: the device was told to stop its stream
+        QObject watcher;
+        connect(&serial, &Transport::sent, &watcher, [&lastSent](const QString &text) { lastSent = text; });
+        connect(&serial, &Transport::stateChanged, &watcher, [&lastSent](Transport::State state) {
+            if (state == Transport::State::Closed)
+                QCOMPARE(lastSent, QStringLiteral("\rqz+inf\r"));
+        });
 
         w.find<QAction>(QStringLiteral("LanguageEnglish"))->trigger();
         QCOMPARE(w.linkState(), QStringLiteral("SIN   CONEXION"));

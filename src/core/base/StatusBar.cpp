@@ -18,7 +18,19 @@ void StatusBar::showLinkState(const QString &state)
     setPanel(2, QString());
 }
 
+void StatusBar::startProgress()
+{
+    showBar(0);
+    setLEstat(QString());
+}
+
 void StatusBar::setProgress(int percent)
+{
+    showBar(percent);
+    setLEstat(QString::number(percent) + QLatin1Char('%'));
+}
+
+void StatusBar::showBar(int percent)
 {
     // Streams report progress per line: only a new figure is worth a repaint.
     if (progressVisible_ && progress_ == percent)

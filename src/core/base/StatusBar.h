@@ -23,9 +23,12 @@ public:
 
     bool progressVisible() const { return progressVisible_; }
     int progress() const { return progress_; }
+    // A long task starts: the bar shows at 0 and the label LEstat over it is emptied.
+    void startProgress();
+    // The bar, and the label with it ("37%"), at the share done.
     void setProgress(int percent);
     void hideProgress();
-    // The label LEstat over the progress bar: emptied when a write starts, "n%" as it goes on.
+    // The label stays as the last task left it when the bar is hidden.
     QString LEstat() const { return LEstat_; }
     void setLEstat(const QString &text);
 
@@ -35,6 +38,8 @@ signals:
     void LEstatChanged(const QString &text);
 
 private:
+    void showBar(int percent);
+
     std::array<QString, 3> panels_{kSinConexio, QString(), QString()};
     bool progressVisible_ = false;
     int progress_ = 0;

@@ -23,8 +23,10 @@ void CommandChannel::attach(Transport &transport)
         emit sent(text);
     });
     connect(&transport, &Transport::sendFailed, this, [this, &transport] {
-        if (&transport == &serial_ || isActive(transport))
+        if (&transport == &serial_)
             emit writeFailed();
+        else if (isActive(transport))
+            emit remoteSendFailed();
     });
     connect(&transport, &Transport::messageReceived, this, [this, &transport](const QString &text) {
         if (isActive(transport))
@@ -76,6 +78,13 @@ void CommandChannel::sendIdentificationRequest()
     escriu_port(localFrame(QStringLiteral("ver")));
     link_.vegades_espero = 6;
     link_.StrCom.clear();
+}
+
+void CommandChannel::closePort()
+{
+    if (serial_.isOpen() && link_.isLocal() && link_.circuittrobat)
+        escriu_port(localFrame(QStringLiteral("inf")));
+    serial_.close();
 }
 
 void delay(int milliseconds)

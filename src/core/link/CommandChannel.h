@@ -37,12 +37,17 @@ public:
     bool escriu_port(const QString &text);
     // The identification handshake that follows every opening of the port.
     void sendIdentificationRequest();
+    // Lets the serial port go. A device found on it is told to stop its stream first, so that it
+    // does not stream on into a port nobody reads.
+    void closePort();
 
     static QString localFrame(const QString &body) { return SerialTransport::localFrame(body); }
 
 signals:
-    // No port is named, or a write or publish failed: the device is taken as not answering.
+    // No port is named, or a write to it failed: the device is taken as not answering.
     void writeFailed();
+    // The active remote transport could not publish a command.
+    void remoteSendFailed();
     // A command as it went out on any transport.
     void sent(const QString &text);
     // The serial stream's characters.

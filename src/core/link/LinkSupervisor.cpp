@@ -392,6 +392,7 @@ void LinkSupervisor::watchdogExpired()
 
 void LinkSupervisor::reopenAndIdentify(int intervalMs)
 {
+    channel_.closePort();
     channel_.serial().open();
     channel_.sendIdentificationRequest();
     startSupervision(intervalMs);

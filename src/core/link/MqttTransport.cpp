@@ -167,9 +167,10 @@ bool MqttTransport::Publica_MQTT(const QString &topic, const QString &text)
     const QString error = client_.publish(topic, lowBytes(text));
     if (!error.isEmpty()) {
         trace_.Escriure_REPortserie(QStringLiteral(" Error enviar al server:") + text + QStringLiteral("  ") + error);
+        // Told first, so that the session that now ends knows why.
+        emit sendFailed();
         if (error.contains(QLatin1String("This action requires a connected state")))
             client_.disconnectFromBroker();
-        emit sendFailed();
         return false;
     }
     trace_.Escriure_REPortserie(QStringLiteral("Comunicació amb el server "));

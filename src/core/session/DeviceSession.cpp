@@ -22,7 +22,8 @@ DeviceSession::DeviceSession(ProgramContext &context, QObject *parent)
     connect(&channel_, &CommandChannel::messageReceived, &dispatcher_, &ReplyDispatcher::RebutIP);
     connect(&channel_, &CommandChannel::panelBytesReceived, &dispatcher_, &ReplyDispatcher::RebutIPCentral);
     connect(&channel_, &CommandChannel::writeFailed, &supervisor_, &LinkSupervisor::portWriteFailed);
-    connect(&supervisor_, &LinkSupervisor::clearAllFields, this, &DeviceSession::clearAllFields);
+    connect(&channel_, &CommandChannel::remoteSendFailed, this, &DeviceSession::remoteSendFailed);
+    connect(&supervisor_, &LinkSupervisor::clearAllFields, this, &DeviceSession::clearFields);
     connect(&dispatcher_, &ReplyDispatcher::versionReplyArrived, &supervisor_, &LinkSupervisor::versionReplyArrived);
     connect(&dispatcher_, &ReplyDispatcher::remoteLineArrived, &supervisor_, &LinkSupervisor::remoteLineArrived);
     connect(&mqtt_, &Transport::stateChanged, this, &DeviceSession::followRemoteSession);
@@ -115,12 +116,42 @@ void DeviceSession::followRemoteSession(Transport::State state)
     }
 }
 
+// A command that could not be published ends the session as a lost broker does, but the
+// installer's edits are kept. It is reported once the handler that sent the command has returned.
+void DeviceSession::remoteSendFailed()
+{
+    if (keepConfiguration_)
+        return;
+    keepConfiguration_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            context_.prompter().ElMeuMessageDlg(dialog::warning(tr("Se ha cortado la comunicación con el equipo Quelta")));
+            if (link_.isRemote())
+                channel_.endRemoteSession();
+            // A client already off the broker ends no session by closing: it is reset here.
+            if (link_.isRemote())
+                resetAfterLostSession();
+        },
+        Qt::QueuedConnection);
+}
+
+// Back to no device; a session ending on a failed send keeps the installer's configuration.
+void DeviceSession::clearFields()
+{
+    if (keepConfiguration_)
+        emit clearAllButConfiguration();
+    else
+        emit clearAllFields();
+}
+
 void DeviceSession::remoteSessionEstablished()
 {
+    keepConfiguration_ = false;
     StatusBar &bar = context_.statusBar();
     bar.setPanel(0, tr("Conectando"));
     bar.setPanel(1, tr("Conectando con el circuito"));
-    bar.setProgress(0);
+    bar.startProgress();
     link_.comunicacioLocal = false;
     emit remoteSessionOpened();
     supervisor_.BBLlegirEstatClick();
@@ -136,6 +167,7 @@ void DeviceSession::resetAfterLostSession()
     if (!link_.plantillaImportada)
         switchToLocal();
     context_.views().setPanelmostrat(View::Estat);
+    keepConfiguration_ = false;
 }
 
 void DeviceSession::startLink()
@@ -164,16 +196,13 @@ void DeviceSession::leaveLocalDevice()
 {
     channel_.escriu_port(CommandChannel::localFrame(QStringLiteral("cdp=*")));
     delay(100);
-    channel_.escriu_port(CommandChannel::localFrame(QStringLiteral("inf")));
-    delay(100);
-    channel_.serial().clearBuffers();
-    channel_.serial().close();
+    channel_.closePort();
 }
 
 void DeviceSession::CCBPortClick(const QString &name)
 {
     SerialTransport &serial = channel_.serial();
-    serial.close();
+    channel_.closePort();
     serial.setPortName(name);
     if (!name.isEmpty() && !serial.open() && serial.openError() == QSerialPort::DeviceNotFoundError)
         context_.prompter().ElMeuMessageDlg(
@@ -189,7 +218,7 @@ void DeviceSession::CCBPortChange()
     channel_.serial().open();
     context_.settings().GuardarConfigInicial();
     link_.protegit = false;
-    emit clearAllFields();
+    clearFields();
     channel_.sendIdentificationRequest();
     if (!channel_.serial().portName().isEmpty())
         supervisor_.startSupervision(500);
@@ -197,14 +226,12 @@ void DeviceSession::CCBPortChange()
 
 void DeviceSession::releasePort()
 {
-    if (link_.circuittrobat) {
-        channel_.serial().clearBuffers();
-        channel_.serial().close();
-    }
+    if (link_.circuittrobat)
+        channel_.closePort();
     supervisor_.stopSupervision();
     link_.circuittrobat = link_.circuit = false;
     link_.tempsllegir = 0;
-    emit clearAllFields();
+    clearFields();
 }
 
 // The installer's own choice of the local link also ends the broker's reconnection attempts.

@@ -69,6 +69,9 @@ public:
 signals:
     // Back to the state without a device (Esborra_Camps).
     void clearAllFields();
+    // The same, but the configuration in the editors stays: a session that ended on a failed
+    // send leaves the installer's unsaved changes where they were.
+    void clearAllButConfiguration();
     void localLinkSelected();
     // The broker took the session: the remote panel comes forward, lit, with "Desconectar".
     void remoteSessionOpened();
@@ -81,6 +84,8 @@ private:
     void followRemoteSession(Transport::State state);
     void remoteSessionEstablished();
     void resetAfterLostSession();
+    void remoteSendFailed();
+    void clearFields();
     void switchToLocal();
 
     ProgramContext &context_;
@@ -91,6 +96,7 @@ private:
     ProgrammingLock lock_;
     MqttTransport mqtt_;
     std::optional<MqttSettings> brokerForThisRun_;
+    bool keepConfiguration_ = false; // the remote session is ending on a failed send
     QString ownClientId_;
 };
 

@@ -102,7 +102,8 @@ void Programming::startWaitingPageWrite()
 
 void Programming::MIIDefecteClick()
 {
-    if (!lock_.allowsProgramming())
+    // A restore would start on top of a read or write that holds the link.
+    if (context_.activity().running() || !lock_.allowsProgramming())
         return;
     Prompter &prompter = context_.prompter();
     if (!context_.views().isShown(View::Programacio)) {

@@ -31,7 +31,9 @@ Shell::Shell(Prompter &prompter, InternetCheck &internet, std::unique_ptr<QSetti
 
 void Shell::connectModules()
 {
-    connect(&device_, &DeviceSession::clearAllFields, this, &Shell::Esborra_Camps);
+    connect(&device_, &DeviceSession::clearAllFields, this, [this] { Esborra_Camps(); });
+    connect(&device_, &DeviceSession::clearAllButConfiguration, this,
+            [this] { Esborra_Camps(Clearing::KeepConfiguration); });
     const LinkSupervisor &supervisor = device_.supervisor();
     connect(&supervisor, &LinkSupervisor::connectionEstablished, &commands_, &CommandAvailability::connectionEstablished);
     connect(&supervisor, &LinkSupervisor::statusScreenShown, &commands_, &CommandAvailability::statusScreenShown);
@@ -180,7 +182,7 @@ bool Shell::SwitchLanguage(const LanguageInfo &language)
         return false;
     // The device on the port is found again under the new texts; the port keeps its name.
     device_.supervisor().stopSupervision();
-    serial.close();
+    device_.channel().closePort();
     rebuildTexts();
     if (reopen)
         device_.openPortAndIdentify();
@@ -255,7 +257,7 @@ void Shell::MITancarSessioClick()
     context_.settings().values().password.clear();
 }
 
-void Shell::Esborra_Camps()
+void Shell::Esborra_Camps(Clearing clearing)
 {
     LinkState &link = device_.link();
     StatusBar &statusBar = context_.statusBar();
@@ -266,15 +268,17 @@ void Shell::Esborra_Camps()
     statusBar.setPanel(2, QStringLiteral(" "));
     statusBar.hideProgress();
     link.circuit = false;
-    programming_.clear();
-    const CloudState &account = context_.cloud().state();
-    programming_.showAccount(account.EmpresaNom, account.EmpresaInstal);
+    if (clearing == Clearing::Everything) {
+        programming_.clear();
+        const CloudState &account = context_.cloud().state();
+        programming_.showAccount(account.EmpresaNom, account.EmpresaInstal);
+        contactLists_.Esborra_Portes(ContactLists::Both);
+    }
     for (QString *identity : {&link.firmware, &link.hardware, &link.PartsActives, &link.identConnectar, &link.imei,
                               &link.refmap})
         identity->clear();
     screens_.clear();
     panels_.clear();
-    contactLists_.Esborra_Portes(ContactLists::Both);
     emit fieldsCleared();
 }
 

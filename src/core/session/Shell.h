@@ -82,9 +82,10 @@ public:
     bool FormActivate(const Registration::WindowRunner &signInWindow);
     void FormClose();
 
-    // Back to the state without a device: the device's identity, the status bar and every
-    // configuration field and grid.
-    void Esborra_Camps();
+    // Back to the state without a device: the device's identity, the status bar and, unless told
+    // to keep them, every configuration field and grid.
+    enum class Clearing { Everything, KeepConfiguration };
+    void Esborra_Camps(Clearing clearing = Clearing::Everything);
 
     // "Cerrar sesión": the cloud credentials are forgotten and saved empty when the window closes.
     void MITancarSessioClick();

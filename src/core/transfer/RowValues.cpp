@@ -144,12 +144,23 @@ QString rowCode(const GridModel &grid, CodeForm form, int row)
     return code;
 }
 
+// A row with an empty form and nothing in it is sent with no value, as the device keeps an empty
+// row. An unticked check cell ("0", the state a cleared row's flags return to) counts as nothing.
 QString rowValue(const GridModel &grid, const WriteRule &rule, int row)
 {
     const Cells cell = [&grid, row](int column) { return grid.text(row, column); };
     const Cells shadow = [&grid, row](int column) { return grid.shadow(row, column); };
     const QString value = rule.value(cell, shadow, grid.columns());
-    return rule.emptyForm && value == QLatin1String(rule.emptyForm) ? QString() : value;
+    if (!rule.emptyForm)
+        return value;
+    const auto unticked = [&grid](const Cells &cells) {
+        return [&grid, cells](int column) {
+            const QString text = cells(column);
+            return grid.isFlagColumn(column) && text == QLatin1String("0") ? QString() : text;
+        };
+    };
+    const bool empty = rule.value(unticked(cell), unticked(shadow), grid.columns()) == QLatin1String(rule.emptyForm);
+    return empty ? QString() : value;
 }
 
 } // namespace
