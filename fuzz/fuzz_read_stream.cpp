@@ -5,32 +5,18 @@
 // stored over what the last one left.
 
 #include "BoundModel.h"
-#include "FuzzSupport.h"
+#include "BoundProgramming.h"
 
 #include "core/link/EntryNumber.h"
 
-#include <optional>
-
 using namespace quelta;
-
-namespace {
-
-// No panel page, or one of the panel pages (from the Aguilera page to the last).
-std::optional<ProgPage> panelPage(uint8_t choice)
-{
-    constexpr int kFirstPanel = static_cast<int>(ProgPage::CentralAguilera);
-    const int pick = choice % (kProgPageCount - kFirstPanel + 1);
-    return pick == 0 ? std::nullopt : std::optional<ProgPage>(static_cast<ProgPage>(kFirstPanel + pick - 1));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
     static test::BoundModel bound;
-    bound.model.setVisiblePanelPage(panelPage(data[0]));
+    bound.model.setVisiblePanelPage(fuzz::panelPage(data[0]));
     const QStringList lines = fuzz::textOf(data + 1, size - 1).split(QLatin1Char('\r'));
     for (const QString &text : lines) {
         // The dispatcher hands the line over with its CR.

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     record.imei();
     record.central();
     record.level(QStringLiteral("vTamperAct"));
-    record.coveragePercent();
+    record.coverage();
     record.updated();
     for (int family = int(PanelFamily::None); family <= int(PanelFamily::Id3000); ++family)
         record.panelState(static_cast<PanelFamily>(family));

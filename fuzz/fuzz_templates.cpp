@@ -1,17 +1,8 @@
 // A template file loaded into the configuration model, as "Importar datos de plantilla" loads one.
 // The bound model lives for the whole run: each input is loaded over what the last one left.
 
-#include "FuzzSupport.h"
+#include "BoundProgramming.h"
 
-#include "core/base/DiagnosticTrace.h"
-#include "core/base/StatusBar.h"
-#include "core/base/TransferActivity.h"
-#include "core/base/ViewState.h"
-#include "core/link/CommandChannel.h"
-#include "core/link/LinkState.h"
-#include "core/link/ProgrammingLock.h"
-#include "core/model/ConfigurationModel.h"
-#include "core/model/ParameterDictionary.h"
 #include "core/templates/Templates.h"
 
 #include <QBuffer>
@@ -20,27 +11,9 @@ using namespace quelta;
 
 namespace {
 
-struct BoundTemplates
+struct BoundTemplates : fuzz::BoundProgramming
 {
-    LinkState link;
-    DiagnosticTrace trace;
-    StatusBar statusBar;
-    TransferActivity activity;
-    ViewState views;
-    fuzz::SilentPrompter prompter;
-    CommandChannel channel{link, trace};
-    ProgrammingLock lock{link, channel, statusBar, prompter};
-    ParameterDictionary dictionary;
-    ConfigurationModel model{link, activity};
     Templates templates{model, link, activity, views, lock, prompter};
-
-    BoundTemplates()
-    {
-        dictionary.Llegir_parametres();
-        model.InicialitzaPunters(dictionary);
-        model.Esborra_param();
-        views.setPanelmostrat(View::Programacio);
-    }
 };
 
 } // namespace

@@ -4,18 +4,9 @@
 // are changed, the last rows of the grids among them; the second whether a list replaces the
 // device's. Every run starts from a cleared model, so that each input writes the same changes.
 
-#include "FuzzSupport.h"
+#include "BoundProgramming.h"
 
-#include "core/base/DiagnosticTrace.h"
-#include "core/base/StatusBar.h"
-#include "core/base/TransferActivity.h"
-#include "core/base/ViewState.h"
-#include "core/link/CommandChannel.h"
-#include "core/link/LinkState.h"
 #include "core/link/LinkSupervisor.h"
-#include "core/link/ProgrammingLock.h"
-#include "core/model/ConfigurationModel.h"
-#include "core/model/ParameterDictionary.h"
 #include "core/transfer/WriteEngine.h"
 
 #include <optional>
@@ -24,35 +15,15 @@ using namespace quelta;
 
 namespace {
 
-struct BoundEngine
+struct BoundEngine : fuzz::BoundProgramming
 {
-    LinkState link;
-    DiagnosticTrace trace;
-    StatusBar statusBar;
-    TransferActivity activity;
-    ViewState views;
-    fuzz::SilentPrompter prompter;
-    CommandChannel channel{link, trace};
     LinkSupervisor supervisor{link, channel, statusBar, activity, views, prompter, [] { return QString(); }};
-    ProgrammingLock lock{link, channel, statusBar, prompter};
-    ParameterDictionary dictionary;
-    ConfigurationModel model{link, activity};
     WriteEngine engine{{link, channel, statusBar, activity, views, supervisor, model, lock, trace}};
 
-    BoundEngine()
-    {
-        dictionary.Llegir_parametres();
-        model.InicialitzaPunters(dictionary);
-        views.setPanelmostrat(View::Programacio);
-    }
+    // As in a remote session, where every message reaches the engine and emptying a list does not
+    // wait between its blocks.
+    BoundEngine() { link.connex_remota = QStringLiteral("MQTT"); }
 };
-
-std::optional<ProgPage> panelPage(uint8_t choice)
-{
-    constexpr int kFirstPanel = static_cast<int>(ProgPage::CentralAguilera);
-    const int pick = choice % (kProgPageCount - kFirstPanel + 1);
-    return pick == 0 ? std::nullopt : std::optional<ProgPage>(static_cast<ProgPage>(kFirstPanel + pick - 1));
-}
 
 // The first row, one in the middle and the last of every grid the choice picks, and one control.
 void change(ConfigurationModel &model, uint8_t choice, bool replacesList)
@@ -79,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static BoundEngine bound;
     bound.engine.linkLost();
     bound.model.Esborra_param();
-    bound.model.setVisiblePanelPage(panelPage(data[0]));
+    bound.model.setVisiblePanelPage(fuzz::panelPage(data[0]));
     change(bound.model, data[0], data[1] & 1);
     bound.link.circuit = bound.link.circuittrobat = true;
     bound.engine.BBGravarClick();

@@ -196,13 +196,7 @@ private slots:
     // 96xx: each reaches its own control only, whichever panel page is shown.
     void addressAndEventRow150StayApart_data()
     {
-        QTest::addColumn<QString>("central");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("grid"); // the list with a row 150, if any
-        QTest::newRow("BC600") << "BC600" << int(ProgPage::CentralBC600) << "SGCentralBC600";
-        QTest::newRow("Syncro") << "Syncro" << int(ProgPage::CentralSyncro) << "SGCentralSyncro";
-        QTest::newRow("Bosch") << "Bosch" << int(ProgPage::CentralAvenarBosch) << "SGCentralAvenarBosch";
-        QTest::newRow("ID3000") << "ID3000" << int(ProgPage::CentralID3000) << "SGCentralID3000";
+        sharedCodesFollowTheVisiblePage_data(); // the lists with a row 150, then pages without one
         QTest::newRow("AD300") << "AD300" << int(ProgPage::CentralAD300) << "";
         QTest::newRow("Cofem") << "Cofem" << int(ProgPage::CentralCofem) << "";
     }
