@@ -4195,6 +4195,12 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>You are connected remotely to a device<byte value="xd"/>
 Close this connection before changing the language</translation>
     </message>
+    <message>
+        <source>El equipo se está leyendo, programando o actualizando<byte value="xd"/>
+Espere a que termine para cambiar el idioma</source>
+        <translation>The device is being read, programmed or updated<byte value="xd"/>
+Wait until it finishes to change the language</translation>
+    </message>
 </context>
 <context>
     <name>quelta::StatusFrameDecoder</name>

@@ -4195,6 +4195,12 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>Está conectado remotamente a un equipo<byte value="xd"/>
 Antes de cambiar el idioma debe cerrar esta conexión</translation>
     </message>
+    <message>
+        <source>El equipo se está leyendo, programando o actualizando<byte value="xd"/>
+Espere a que termine para cambiar el idioma</source>
+        <translation>El equipo se está leyendo, programando o actualizando<byte value="xd"/>
+Espere a que termine para cambiar el idioma</translation>
+    </message>
 </context>
 <context>
     <name>quelta::StatusFrameDecoder</name>

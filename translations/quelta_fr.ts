@@ -4195,6 +4195,12 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>Vous êtes connecté à distance à un transmetteur<byte value="xd"/>
 Fermez cette connexion avant de changer de langue</translation>
     </message>
+    <message>
+        <source>El equipo se está leyendo, programando o actualizando<byte value="xd"/>
+Espere a que termine para cambiar el idioma</source>
+        <translation>L&apos;appareil est en cours de lecture, de programmation ou de mise à jour<byte value="xd"/>
+Attendez la fin pour changer de langue</translation>
+    </message>
 </context>
 <context>
     <name>quelta::StatusFrameDecoder</name>

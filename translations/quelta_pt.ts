@@ -4195,6 +4195,12 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>Está ligado remotamente a um equipamento<byte value="xd"/>
 Feche esta ligação antes de mudar o idioma</translation>
     </message>
+    <message>
+        <source>El equipo se está leyendo, programando o actualizando<byte value="xd"/>
+Espere a que termine para cambiar el idioma</source>
+        <translation>O equipamento está a ser lido, programado ou atualizado<byte value="xd"/>
+Aguarde que termine para mudar o idioma</translation>
+    </message>
 </context>
 <context>
     <name>quelta::StatusFrameDecoder</name>

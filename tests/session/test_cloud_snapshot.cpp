@@ -30,7 +30,11 @@ const QByteArray kSeed = R"({"database": {"Equipments": {"3A0F2C1B84D95E07": {
         "inputsAlies": "Puerta|Ventana", "inputsStat": "10", "outputsAlies": "Sirena|Luz|Aux|Relé", "outputsStat": "01",
         "buzzerAndcounts": "0|1|0|2|0|0|0|0"},
     "BC600": {"Events": {"Alarm": {"00010003_002": {"time": "69F496EC", "eventText": "Alarma de incendio",
-        "zoneText": "Muelle de carga", "elementText": "Pulsador 2"}}}}}}},
+        "zoneText": "Muelle de carga", "elementText": "Pulsador 2"}}}}},
+    "3A0F2C1B84D95B05": {"Company": "Protecciones Ibéricas SL", "Identifier": "3A0F2C1B84D95B05:358240051111111",
+        "Updated": "2022-01-30T10:15:00.000", "Configuration": {"comCentral": "Bosch"},
+        "Status": {"buzzerAndNums": "0|0|2|0|0"},
+        "Bosch": {"Events": {"Fault": {"000100A302": {"eventText": "Pulsador"}, "0002010F00": {"eventText": "Sala"}}}}}}},
     "accounts": [{"email": "instalador@quelta.test", "password": "quelta-demo", "emailVerified": true, "localId": "demo-installer"}]})";
 
 } // namespace
@@ -103,6 +107,16 @@ private slots:
                  (QStringList{"  3/002 Alarma de incendio   " + time, "  \tMuelle de carga", "  \tPulsador 2"}));
         QCOMPARE(shell.context().statusBar().panel(0), StatusBar::kSinConexio);
         QCOMPARE(shell.context().views().panelmostrat(), View::Estat);
+    }
+
+    // A Bosch panel shows its first list with events, as a click on that counter would.
+    void aBoschSnapshotShowsItsFirstList()
+    {
+        Shell &shell = *harness_->shell;
+        shell.snapshot().AgafaEstatEquipments(QStringLiteral("3A0F2C1B84D95B05"));
+        QCOMPARE(shell.panels().shownScreen(), QStringLiteral("PEstatAvenarBosch"));
+        QCOMPARE(shell.panels().display().lines(QStringLiteral("REAvenarBoschPantalla")),
+                 (QStringList{"Fallo\tDirección lógica\t0163-02", "#001", "", "Fallo\tDirección lógica\t0271-00", "#002"}));
     }
 
     // Opening the status screen ends the snapshot: the texts, labels and heading are live blue.

@@ -93,8 +93,9 @@ private slots:
         QVERIFY(!remote.shell.commands().isEnabled(about));
     }
 
-    // A broker that goes away resets the screen; once it is back the session comes back by itself.
-    // With a template waiting for the device, the remote link stays chosen meanwhile.
+    // A broker that goes away resets the screen. With a template waiting for the device the remote
+    // link stays chosen, and once the broker is back the session comes back by itself; otherwise
+    // the program is back on the local link as "Local" puts it, and the broker is no longer tried.
     void aLostBrokerResetsAndReconnects_data()
     {
         QTest::addColumn<bool>("templateImported");
@@ -111,9 +112,10 @@ private slots:
         QVERIFY(device.startOnBroker(server.port(), {QStringLiteral("--unpaced")}));
         // Supervision runs ten times faster here, so the probes of a program that came back before
         // the device (which retries every 5 s) would run out in a few seconds: the program retries
-        // later than the device, as its fifty seconds of probes allow in the window.
+        // later than the device, as its fifty seconds of probes allow in the window. A program that
+        // must not come back is given every chance to: it would retry at once.
         MqttSettings settings = broker(server.port());
-        settings.reconnectSeconds = 10;
+        settings.reconnectSeconds = templateImported ? 10 : 1;
         RemoteShell remote(settings);
         remote.session().BBConnectarRemotClick(device.identifier());
         QTRY_VERIFY_WITH_TIMEOUT(test::connected(remote.shell), 15000);
@@ -133,6 +135,12 @@ private slots:
         QCOMPARE(remote.link().comunicacioLocal, !templateImported);
 
         QVERIFY(server.start());
+        if (!templateImported) {
+            QTest::qWait(3000);
+            QCOMPARE(opened.count(), 0);
+            QVERIFY(remote.link().isLocal());
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 25000);
         // Identified anew; under a sanitizer on a loaded machine this takes its time.
         QTRY_VERIFY_WITH_TIMEOUT(test::connected(remote.shell), 15000);
@@ -210,13 +218,31 @@ private slots:
     }
 
     // The device list's way in is closed while a device answers on the USB port.
-    void theDeviceListIsRefusedWhileADeviceIsOnThePort()
+    // Neither the device list nor the remote panel's "Conectar" leaves a device answering on the
+    // port for a remote one: the installer is told, and the port's device and its edits stay.
+    void aRemoteSessionIsRefusedWhileADeviceIsOnThePort_data()
     {
+        QTest::addColumn<bool>("remotePanel");
+        QTest::newRow("device list") << false;
+        QTest::newRow("remote panel") << true;
+    }
+    void aRemoteSessionIsRefusedWhileADeviceIsOnThePort()
+    {
+        QFETCH(bool, remotePanel);
         RemoteShell remote(broker(1));
-        remote.link().circuit = true;
-        QVERIFY(!remote.session().connectRemote(QStringLiteral("3A0F2C1B84D95E07")));
+        remote.link().circuit = remote.link().circuittrobat = true;
+        SingleField &company = *remote.shell.programming().model().field(u"EProgEmpresa");
+        remote.shell.programming().model().editField(company, QStringLiteral("Edición sin grabar"));
+        const QString device = QStringLiteral("3A0F2C1B84D95E07");
+        if (remotePanel)
+            remote.session().BBConnectarRemotClick(device);
+        else
+            QVERIFY(!remote.session().connectRemote(device));
         QCOMPARE(remote.harness.prompter.asked.size(), 1);
+        QVERIFY(remote.harness.prompter.asked.first().message.startsWith(QStringLiteral("Hay un equipo conectado al puerto USB.")));
         QVERIFY(remote.link().isLocal());
+        QVERIFY(remote.link().circuittrobat);
+        QCOMPARE(company.value, QStringLiteral("Edición sin grabar"));
         QCOMPARE(remote.session().mqtt().state(), Transport::State::Closed);
     }
 };

@@ -1,3 +1,5 @@
+#include "core/base/Languages.h"
+
 #include "PseudoTerminal.h"
 #include "ShellHarness.h"
 
@@ -182,6 +184,34 @@ private slots:
         QCOMPARE(model.field(u"EProgEmpresa")->value, account.EmpresaNom);
         QCOMPARE(model.field(u"EProgInstal")->value, account.EmpresaInstal);
         QCOMPARE(model.ncampsModificats(), 0);
+    }
+
+    // A language switch closes the port and clears every field: while a read, a write or an update
+    // holds the link it is refused with a word, and the port and the fields stay as they are.
+    void aLanguageSwitchWaitsForTheTransfer_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("read or write") << false;
+        QTest::newRow("firmware update") << true;
+    }
+    void aLanguageSwitchWaitsForTheTransfer()
+    {
+        QFETCH(bool, update);
+        ShellFixture fixture;
+        test::PseudoTerminal device;
+        Shell &shell = activatedOn(fixture, device);
+        QVERIFY(shell.device().channel().serial().isOpen());
+        SingleField &company = *shell.programming().model().field(u"EProgEmpresa");
+        company.value = QStringLiteral("Leída a medias");
+        if (update)
+            shell.device().link().tempsActu = 50;
+        else
+            shell.context().activity().setRunning(true);
+        QVERIFY(!shell.SwitchLanguage(*languageByStoredName(QStringLiteral("ENGLISH"))));
+        QCOMPARE(fixture.prompter.asked.last().message,
+                 QStringLiteral("El equipo se está leyendo, programando o actualizando\r\nEspere a que termine para cambiar el idioma"));
+        QVERIFY(shell.device().channel().serial().isOpen());
+        QCOMPARE(company.value, QStringLiteral("Leída a medias"));
     }
 
     void signingOutSavesEmptyCredentials()

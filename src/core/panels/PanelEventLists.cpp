@@ -409,24 +409,41 @@ void PanelEventLists::AgafaEventsAvenarBosch(const QString &kind, const QString 
     }
 }
 
+namespace {
+
+// The Bosch counter panels, in their order on the screen, and the list each shows.
+struct AvenarBoschList
+{
+    const char *panel;
+    const char *counter;
+    const char *kind;
+    const char *word;
+};
+
+const AvenarBoschList kAvenarBoschLists[] = {
+    {"PAvenarBoschFoc", "LNumAvenarBoschFoc", "Fire", QT_TRANSLATE_NOOP("Panels", "Fuego")},
+    {"PAvenarBoschFallo", "LNumAvenarBoschFallo", "Fault", QT_TRANSLATE_NOOP("Panels", "Fallo")},
+    {"PAvenarBoschAnullat", "LNumAvenarBoschAnul", "Disable", QT_TRANSLATE_NOOP("Panels", "Anulado")},
+    {"PAvenarBoschControl", "LNumAvenarBoschControl", "Control", QT_TRANSLATE_NOOP("Panels", "Control")},
+};
+
+} // namespace
+
 void PanelEventLists::selectAvenarBoschList(const QString &panel)
 {
-    struct Selector
-    {
-        const char *panel;
-        const char *counter;
-        const char *kind;
-        const char *word;
-    };
-    static const Selector selectors[] = {
-        {"PAvenarBoschFoc", "LNumAvenarBoschFoc", "Fire", QT_TRANSLATE_NOOP("Panels", "Fuego")},
-        {"PAvenarBoschFallo", "LNumAvenarBoschFallo", "Fault", QT_TRANSLATE_NOOP("Panels", "Fallo")},
-        {"PAvenarBoschAnullat", "LNumAvenarBoschAnul", "Disable", QT_TRANSLATE_NOOP("Panels", "Anulado")},
-        {"PAvenarBoschControl", "LNumAvenarBoschControl", "Control", QT_TRANSLATE_NOOP("Panels", "Control")},
-    };
-    for (const Selector &selector : selectors) {
-        if (panel == QLatin1String(selector.panel) && display_.counter(QLatin1String(selector.counter)) != 0)
-            AgafaEventsAvenarBosch(QLatin1String(selector.kind), PanelTexts::tr(selector.word));
+    for (const AvenarBoschList &list : kAvenarBoschLists) {
+        if (panel == QLatin1String(list.panel) && display_.counter(QLatin1String(list.counter)) != 0)
+            AgafaEventsAvenarBosch(QLatin1String(list.kind), PanelTexts::tr(list.word));
+    }
+}
+
+void PanelEventLists::showFirstAvenarBoschList()
+{
+    for (const AvenarBoschList &list : kAvenarBoschLists) {
+        if (display_.counter(QLatin1String(list.counter)) != 0) {
+            selectAvenarBoschList(QLatin1String(list.panel));
+            return;
+        }
     }
 }
 

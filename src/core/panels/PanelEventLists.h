@@ -57,6 +57,8 @@ public:
     void selectId3000List(const QString &label);
     // A Bosch counter panel shows its list unless its count is 0.
     void selectAvenarBoschList(const QString &panel);
+    // The first Bosch list with events, as a click on its counter shows it.
+    void showFirstAvenarBoschList();
     void AgafaEventsAvenarBosch(const QString &kind, const QString &word);
     // The AD300 state as the cloud keeps it, for its state routine.
     QString AgafaBuzzerAndNums();

@@ -129,6 +129,8 @@ void CloudSnapshot::showPanel(const SnapshotRecord &record)
         panels_.panelState(type.stateTag, record.panelState(type.family));
     if (type.family == PanelFamily::Bc600 || type.family == PanelFamily::Bc216)
         panels_.eventLists().showBcList(type.family);
+    else if (type.family == PanelFamily::Bosch)
+        panels_.eventLists().showFirstAvenarBoschList();
 }
 
 } // namespace quelta

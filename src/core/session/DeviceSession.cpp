@@ -98,7 +98,7 @@ void DeviceSession::BBConnectarRemotClick(const QString &identifier)
     if (mqtt_.state() == Transport::State::Open)
         DesconnectarMQTT();
     else
-        openRemoteSession(identifier);
+        connectRemote(identifier);
 }
 
 // A refused session leaves the program on the local side; a lost one also forgets the device.
@@ -157,8 +157,8 @@ void DeviceSession::remoteSessionEstablished()
     supervisor_.BBLlegirEstatClick();
 }
 
-// The broker keeps being retried; meanwhile the program is back on the local link, unless the
-// editors hold an imported template that is waiting for the device.
+// The program goes back to the local link, unless the editors hold an imported template that is
+// waiting for the device: then the broker keeps being retried.
 void DeviceSession::resetAfterLostSession()
 {
     channel_.activate(channel_.serial());
@@ -234,17 +234,18 @@ void DeviceSession::releasePort()
     clearFields();
 }
 
-// The installer's own choice of the local link also ends the broker's reconnection attempts.
 void DeviceSession::MIIComunicacioLocalClick()
 {
     if (link_.updateRunning())
         return;
-    mqtt_.client().stopReconnecting();
     switchToLocal();
 }
 
+// Back on the local link, the broker is no longer tried: a session it came back with would take the
+// place of the device on the port.
 void DeviceSession::switchToLocal()
 {
+    mqtt_.client().stopReconnecting();
     channel_.endRemoteSession();
     channel_.activate(channel_.serial());
     if (!context_.views().isShown(View::LlistaCircuits))

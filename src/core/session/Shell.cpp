@@ -176,6 +176,13 @@ bool Shell::SwitchLanguage(const LanguageInfo &language)
             tr("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión")));
         return false;
     }
+    // A switch closes the port and clears every field: never under a read, a write or an update.
+    if (link.updateRunning() || context_.activity().running()) {
+        context_.prompter().ElMeuMessageDlg(dialog::information(
+            dialog::atencio(),
+            tr("El equipo se está leyendo, programando o actualizando\r\nEspere a que termine para cambiar el idioma")));
+        return false;
+    }
     SerialTransport &serial = device_.channel().serial();
     const bool reopen = link.isLocal() && serial.isOpen();
     if (!loadLanguage(language))
