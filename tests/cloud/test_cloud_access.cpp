@@ -317,8 +317,9 @@ private slots:
         QFETCH(bool, nou);
         signInAsAna();
         const QString company = node.section(QLatin1Char('/'), 1, 1);
-        cloud_->ActualitzaCompaniesRTDB(company, installer, QStringLiteral("k-123456"), reference,
-                                        nou);
+        const StoredKey level = cloud_->storedKey(company, installer, reference);
+        QVERIFY(level.ok());
+        cloud_->ActualitzaCompaniesRTDB(level, company, QStringLiteral("k-123456"), nou);
         QVERIFY(cloud_->state().ErrorFirebase.isEmpty());
         QJsonObject stored = sim_.read(node).toObject();
         stored.remove(QStringLiteral("Installers"));
@@ -333,9 +334,10 @@ private slots:
     void incompleteLevelsAreNotWritten()
     {
         signInAsAna();
-        cloud_->ActualitzaCompaniesRTDB(QString(), QString(), QStringLiteral("k-123456"), QString(), true);
+        cloud_->ActualitzaCompaniesRTDB(cloud_->storedKey({}, {}, {}), QString(), QStringLiteral("k-123456"), true);
         QVERIFY(!cloud_->state().ErrorFirebase.isEmpty());
-        cloud_->ActualitzaCompaniesRTDB(QStringLiteral("Co7"), QString(), QStringLiteral("k-123456"), QStringLiteral("R1"), true);
+        cloud_->ActualitzaCompaniesRTDB(cloud_->storedKey(QStringLiteral("Co7"), {}, QStringLiteral("R1")),
+                                        QStringLiteral("Co7"), QStringLiteral("k-123456"), true);
         QVERIFY(sim_.read(QStringLiteral("Companies/Co7")).isNull());
         QVERIFY(sim_.read(QStringLiteral("Companies/KeyCom")).isNull());
         // Nor is the whole collection deleted for want of an identifier.

@@ -139,17 +139,122 @@ private slots:
                               QStringLiteral("Residencia Els Pins")}));
     }
 
-    // A level without a key is created by the first key given for it, stored with "," for ".".
+    // A level without a key is created by the first key given for it, stored with "," for ".",
+    // once the key of its installer is given too.
     void aNewLevelTakesTheFirstKey()
     {
         const DirectorySearch level{kCompany, QStringLiteral("Jordi Puig"), QStringLiteral("Obra 2.B")};
         prompter().answers = {DialogResult::Yes};
         directory_->BBLlistatBuscaClick(level);
         QCOMPARE(prompter().asked.size(), 1); // "¿Desea darlos de alta?"
+        QCOMPARE(directory_->keyAsked(), DeviceDirectory::KeyAsked::Level);
         directory_->BBAcceptarPasswordClick(level, QStringLiteral("obra-2b-key"));
+        QCOMPARE(directory_->keyAsked(), DeviceDirectory::KeyAsked::Installer);
+        directory_->BBAcceptarPasswordClick(level, QStringLiteral("jordi-demo"));
         QCOMPARE(sim_.read(QStringLiteral("Companies/%1/Installers/Jordi Puig/References/Obra 2,B/KeyReference").arg(kCompany))
                      .toString(),
                  QStringLiteral("obra-2b-key"));
+    }
+
+    // A company is found by its name without diacritics, but only ever with its own key: the
+    // typed spelling neither reaches the devices with another key nor claims a level of its own.
+    void aCompanyIsReachedOnlyWithItsOwnKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("another key") << "otra-clave" << false;
+        QTest::newRow("the company's key") << "fenix-clave" << true;
+    }
+
+    void aCompanyIsReachedOnlyWithItsOwnKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, listed);
+        QVERIFY(sim_.write(QStringLiteral("Companies/Ingeniería Fénix"), R"({"KeyCom": "fenix-clave", "Name": "Ingeniería Fénix"})"));
+        QVERIFY(sim_.write(QStringLiteral("Equipments/3A0F2C1B84DA0F01"),
+                           R"({"Company": "Ingeniería Fénix", "Installer": "", "Reference": "Torre Fénix"})"));
+        const DirectorySearch typed{QStringLiteral("Ingenieria Fenix"), {}, {}};
+        directory_->BBLlistatBuscaClick(typed);
+        directory_->BBAcceptarPasswordClick(typed, key);
+        QCOMPARE(references(directory_->entries()), listed ? QStringList{QStringLiteral("Torre Fénix")} : QStringList());
+        if (!listed)
+            QVERIFY(lastMessage().contains(QStringLiteral("La clave entrada no coincide con la registrada")));
+        QVERIFY(sim_.read(QStringLiteral("Companies/Ingenieria Fenix")).isNull());
+        QCOMPARE(sim_.read(QStringLiteral("Companies/Ingeniería Fénix/KeyCom")).toString(), QStringLiteral("fenix-clave"));
+    }
+
+    // A new installer or reference is created under a level with a key only with that key: the key
+    // typed for the new level first, then the one of the level above it.
+    void aNewLevelNeedsTheKeyAboveIt_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("installer");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("above"); // the key of the level above
+        QTest::addColumn<QString>("stored"); // where the new key is stored
+        QTest::newRow("installer under the company")
+            << kCompany << "Pau Nou" << "" << "empresa-demo" << QString(kCompany + "/Installers/Pau Nou/KeyInstaller");
+        QTest::newRow("reference under the installer") << kCompany << "Jordi Puig" << "Obra 9" << "jordi-demo"
+                                                        << QString(kCompany + "/Installers/Jordi Puig/References/Obra 9/KeyReference");
+        QTest::newRow("installer under the company typed without accents")
+            << "Protecciones Ibericas SL" << "Pau Nou" << "" << "empresa-demo" << QString(kCompany + "/Installers/Pau Nou/KeyInstaller");
+    }
+
+    void aNewLevelNeedsTheKeyAboveIt()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, installer);
+        QFETCH(QString, reference);
+        QFETCH(QString, above);
+        QFETCH(QString, stored);
+        const DirectorySearch level{company, installer, reference};
+        prompter().answers = {DialogResult::Yes};
+        QSignalSpy keyPanel(directory_, &DeviceDirectory::keyPanelShown);
+        directory_->BBLlistatBuscaClick(level);
+        directory_->BBAcceptarPasswordClick(level, QStringLiteral("clave-nueva"));
+        QVERIFY(directory_->entries().isEmpty());
+        QVERIFY(sim_.read(QStringLiteral("Companies/") + stored).isNull());
+        directory_->BBAcceptarPasswordClick(level, QStringLiteral("otra-clave"));
+        QVERIFY(lastMessage().contains(QStringLiteral("La clave entrada no coincide con la registrada")));
+        QVERIFY(sim_.read(QStringLiteral("Companies/") + stored).isNull());
+        directory_->BBAcceptarPasswordClick(level, above);
+        QCOMPARE(sim_.read(QStringLiteral("Companies/") + stored).toString(), QStringLiteral("clave-nueva"));
+        QCOMPARE(keyPanel.count(), 2);
+        QVERIFY(sim_.write(QStringLiteral("Companies/") + stored.section(QLatin1Char('/'), 0, -2), "null"));
+    }
+
+    // A name that would become more than one node of the database, or no valid one, is refused as
+    // it is typed; nothing is asked of the cloud with it.
+    void namesWithPathCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("installer");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("slash in the company") << "Obras/Nuevas" << "" << "" << "/";
+        QTest::newRow("backslash in the company") << "Obras\\Nuevas" << "" << "" << "\\";
+        QTest::newRow("hash in the installer") << kCompany << "Pau #2" << "" << "#";
+        QTest::newRow("dollar in the installer") << kCompany << "$Pau" << "" << "$";
+        QTest::newRow("brackets in the reference") << kCompany << "Jordi Puig" << "Obra [1]" << "[";
+        QTest::newRow("closing bracket in the reference") << kCompany << "Jordi Puig" << "Obra 1]" << "]";
+    }
+
+    void namesWithPathCharactersAreRefused()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, installer);
+        QFETCH(QString, reference);
+        QFETCH(QString, character);
+        const DirectorySearch typed{company, installer, reference};
+        const QJsonValue before = sim_.read(QStringLiteral("Companies"));
+        prompter().answers = {DialogResult::Yes};
+        QSignalSpy keyPanel(directory_, &DeviceDirectory::keyPanelShown);
+        directory_->BBLlistatBuscaClick(typed);
+        QCOMPARE(keyPanel.count(), 0);
+        QVERIFY2(lastMessage().contains(QLatin1Char('"') + character + QLatin1Char('"')), qPrintable(lastMessage()));
+        directory_->BBAcceptarPasswordClick(typed, QStringLiteral("clave-nueva"));
+        QCOMPARE(sim_.read(QStringLiteral("Companies")), before);
+        QVERIFY(directory_->entries().isEmpty());
     }
 
     // A device on line by neither link may be removed: it is gone from the cloud and the list.

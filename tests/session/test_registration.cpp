@@ -26,13 +26,14 @@ const QString kPassword = QStringLiteral("correct-horse");
 // A company with a key, one installer with a key of its own; no users yet.
 const QByteArray kSeed = R"({"database": {
     "Companies": {"Extintores Norte": {"KeyCom": "norte-key", "Name": "Extintores Norte", "CreatedDateCom": "1/1/2026 8:00:00",
-        "Installers": {"Ana Ruiz": {"KeyInstaller": "ana-key", "CreatedDateInstaller": "2/1/2026 8:00:00"}}}},
+        "Installers": {"Ana Ruiz": {"KeyInstaller": "ana-key", "CreatedDateInstaller": "2/1/2026 8:00:00"}}},
+        "Ingeniería Fénix": {"KeyCom": "fenix-clave", "Name": "Ingeniería Fénix", "CreatedDateCom": "1/1/2026 8:00:00"}},
     "Versions": {"PCNewVersionAvailable": "2.2.01.31", "PCBlockingCondition": false}}})";
 
 RegistrationForm form(const QString &email, const QString &company = {}, const QString &installer = {},
-                      const QString &key = {}, const QString &reference = {})
+                      const QString &key = {}, const QString &reference = {}, const QString &parentKey = {})
 {
-    return {company, installer, reference, key, QStringLiteral("Alias"), email, kPassword};
+    return {company, installer, reference, key, QStringLiteral("Alias"), email, kPassword, parentKey};
 }
 
 } // namespace
@@ -195,7 +196,7 @@ private slots:
         createShell();
         QSignalSpy accepted(&registration(), &Registration::accepted);
         const RegistrationForm typed = form(QStringLiteral("new@example.com"), kCompany, QStringLiteral("Pau Vidal"),
-                                            QStringLiteral("pau-key-1"));
+                                            QStringLiteral("pau-key-1"), {}, QStringLiteral("norte-key"));
         registration().BRegistreClick(typed);
         QCOMPARE(accepted.count(), 0);
         QVERIFY(lastMessage().contains(QStringLiteral("new@example.com para su verificación")));
@@ -231,6 +232,61 @@ private slots:
         QCOMPARE(focus.last().first().value<RegistrationField>(), RegistrationField::Key);
         QVERIFY(lastMessage().contains(QStringLiteral("El campo Clave no coincide con el de la base de datos")));
         QVERIFY(sim_.read(QStringLiteral("Users")).isNull());
+    }
+
+    // A level is joined by its name without diacritics only with its own key; a new installer or
+    // reference needs the key of the level above it. A refused registration writes nothing.
+    void theLevelsKeysGuardTheRegistration_data()
+    {
+        QTest::addColumn<RegistrationForm>("typed");
+        QTest::addColumn<QString>("message"); // empty: registered
+        QTest::addColumn<QString>("stored");  // where the typed key is then stored
+        const QString mail = QStringLiteral("pau@example.com");
+        QTest::newRow("company typed without accents, another key")
+            << form(mail, QStringLiteral("Ingenieria Fenix"), {}, QStringLiteral("otra-clave"))
+            << "El campo Clave no coincide con el de la base de datos" << QString();
+        QTest::newRow("company typed without accents, its key")
+            << form(mail, QStringLiteral("Ingenieria Fenix"), {}, QStringLiteral("fenix-clave")) << QString()
+            << "Companies/Ingeniería Fénix/KeyCom";
+        QTest::newRow("new installer without the company's key")
+            << form(mail, kCompany, QStringLiteral("Pau Vidal"), QStringLiteral("pau-key-1"))
+            << "introduzca la clave de la empresa" << QString();
+        QTest::newRow("new installer with another key above")
+            << form(mail, kCompany, QStringLiteral("Pau Vidal"), QStringLiteral("pau-key-1"), {}, QStringLiteral("ana-key"))
+            << "introduzca la clave de la empresa" << QString();
+        QTest::newRow("new installer under the company typed without accents")
+            << form(mail, QStringLiteral("Ingenieria Fenix"), QStringLiteral("Pau Vidal"), QStringLiteral("pau-key-1"), {},
+                    QStringLiteral("fenix-clave"))
+            << QString() << "Companies/Ingeniería Fénix/Installers/Pau Vidal/KeyInstaller";
+        QTest::newRow("new reference without the installer's key")
+            << form(mail, kCompany, QStringLiteral("Ana Ruiz"), QStringLiteral("obra-key"), QStringLiteral("Obra 1"),
+                    QStringLiteral("norte-key"))
+            << "introduzca la clave del instalador" << QString();
+        QTest::newRow("new reference with the installer's key")
+            << form(mail, kCompany, QStringLiteral("Ana Ruiz"), QStringLiteral("obra-key"), QStringLiteral("Obra 1"),
+                    QStringLiteral("ana-key"))
+            << QString() << "Companies/Extintores Norte/Installers/Ana Ruiz/References/Obra 1/KeyReference";
+    }
+
+    void theLevelsKeysGuardTheRegistration()
+    {
+        QFETCH(RegistrationForm, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        createUser(typed.email);
+        createShell();
+        const QJsonValue before = sim_.read(QStringLiteral("Companies"));
+        QSignalSpy accepted(&registration(), &Registration::accepted);
+        registration().BRegistreClick(typed);
+        QCOMPARE(accepted.count(), message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty()) {
+            QVERIFY2(lastMessage().contains(message), qPrintable(lastMessage()));
+            QCOMPARE(sim_.read(QStringLiteral("Companies")), before);
+            QVERIFY(sim_.read(QStringLiteral("Users")).isNull());
+            return;
+        }
+        QCOMPARE(sim_.read(stored).toString(), typed.key);
+        QVERIFY(sim_.read(QStringLiteral("Companies/Ingenieria Fenix")).isNull());
     }
 
     // "Iniciar sesión": an installer goes in; an app user, an unknown address and a user without
@@ -287,6 +343,13 @@ private slots:
         QTest::newRow("reference alone") << form(mail, kCompany, {}, QStringLiteral("abcdef"), QStringLiteral("Obra"))
                                          << RegistrationField::Installer
                                          << "No puede haber una referencia sin instalador\rPor favor, entre un instalador o borre la referencia";
+        QTest::newRow("slash in the company") << form(mail, QStringLiteral("Norte/Sur"), {}, QStringLiteral("abcdef"))
+                                              << RegistrationField::Company << "\"/\"";
+        QTest::newRow("hash in the installer") << form(mail, kCompany, QStringLiteral("Ana #2"), QStringLiteral("abcdef"))
+                                               << RegistrationField::Installer << "\"#\"";
+        QTest::newRow("bracket in the reference")
+            << form(mail, kCompany, QStringLiteral("Ana Ruiz"), QStringLiteral("abcdef"), QStringLiteral("Obra [1]"))
+            << RegistrationField::Reference << "\"[\"";
     }
 
     void incompleteFormsAreRefused()
@@ -300,7 +363,7 @@ private slots:
         registration().BRegistreClick(typed);
         QCOMPARE(focus.count(), 1);
         QCOMPARE(focus.first().first().value<RegistrationField>(), field);
-        QCOMPARE(lastMessage(), message);
+        QVERIFY2(lastMessage().contains(message), qPrintable(lastMessage()));
         QCOMPARE(busy.count(), 0);
     }
 

@@ -266,10 +266,14 @@ private slots:
 
         v.find<QToolButton>(QStringLiteral("ISortirBuscaPasword"))->click();
         QVERIFY(!panel->isVisible());
-        v.view.showKeyPanel();
+        // A new level's panel then asks for the key of the level above it.
+        v.view.showKeyPanel(DeviceDirectory::KeyAsked::Installer);
         QVERIFY(panel->isVisible());
+        QCOMPARE(panel->findChild<QLabel *>()->text(), QStringLiteral("INTRODUZCA LA CLAVE DEL INSTALADOR"));
         v.view.hideKeyPanel();
         QVERIFY(!panel->isVisible());
+        v.view.showKeyPanel();
+        QCOMPARE(panel->findChild<QLabel *>()->text(), QStringLiteral("INTRODUZCA LA CLAVE"));
     }
 };
 

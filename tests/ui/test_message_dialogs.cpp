@@ -130,6 +130,15 @@ private slots:
         QCOMPARE(texts, shown);
     }
 
+    // A lone CR breaks a line as CR LF does; Qt breaks lines at LF only.
+    void lineBreaksAreShown()
+    {
+        DialogRequest lines = request({DialogResult::Ok}, {});
+        lines.message = QStringLiteral("Correo electrónico no registrado.\rPor favor\r\nrevise");
+        MessageDialog box(lines);
+        QCOMPARE(box.text(), QStringLiteral("Correo electrónico no registrado.\nPor favor\nrevise"));
+    }
+
     void answerIsTheButtonThatEndedIt_data()
     {
         QTest::addColumn<QList<DialogResult>>("buttons");

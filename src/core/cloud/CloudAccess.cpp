@@ -13,19 +13,23 @@
 namespace quelta {
 namespace {
 
-QString companyPath(const QString &company)
+const QLatin1String kKeyNames[] = {QLatin1String("KeyCom"), QLatin1String("KeyInstaller"), QLatin1String("KeyReference")};
+const QLatin1String kLevelsBelow[] = {QLatin1String("Installers"), QLatin1String("References")};
+
+// The nodes of a level, built segment by segment: a name never becomes more than one node.
+QStringList levelSegments(const DirectorySearch &node)
 {
-    return QStringLiteral("Companies/") + company;
+    QStringList segments{QStringLiteral("Companies"), node.company};
+    if (!node.installer.isEmpty())
+        segments << kLevelsBelow[0] << node.installer;
+    if (!node.reference.isEmpty())
+        segments << kLevelsBelow[1] << node.reference;
+    return segments;
 }
 
-QString installerPath(const QString &company, const QString &installer)
+QString keyText(const QJsonValue &value)
 {
-    return companyPath(company) + QStringLiteral("/Installers/") + installer;
-}
-
-QString referencePath(const QString &company, const QString &installer, const QString &reference)
-{
-    return installerPath(company, installer) + QStringLiteral("/References/") + reference;
+    return plainText(value).remove(QLatin1Char('"'));
 }
 
 // The stored version without dots and quotes, as a number ("2.2.01.31" is 220131).
@@ -208,14 +212,7 @@ QJsonValue CloudAccess::GetSynchValue(const QString &path)
 
 NodeRead CloudAccess::readNode(const QString &path)
 {
-    ensureSignedIn();
-    const DatabaseAnswer answer = database_.get(GetRTDBPath(path));
-    if (!answer.ok())
-        return {{}, answer.error};
-    const std::optional<QJsonValue> value = parseJson(answer.body);
-    if (!value)
-        return {{}, CloudError::of(CloudErrorKind::BadAnswer, CloudTexts::tr("Respuesta no válida del servidor"))};
-    return {*value, {}};
+    return readSegments(GetRTDBPath(path));
 }
 
 CloudError CloudAccess::patchNode(const QString &path, const QJsonObject &object)
@@ -224,18 +221,21 @@ CloudError CloudAccess::patchNode(const QString &path, const QJsonObject &object
     return database_.patch(GetRTDBPath(path), QJsonDocument(object).toJson(QJsonDocument::Compact)).error;
 }
 
-QString CloudAccess::levelPath(const QString &company, const QString &installer, const QString &reference)
+NodeRead CloudAccess::readSegments(const QStringList &segments, const DatabaseQuery &query)
 {
-    if (!reference.isEmpty())
-        return referencePath(company, installer, reference);
-    return installer.isEmpty() ? companyPath(company) : installerPath(company, installer);
+    ensureSignedIn();
+    const DatabaseAnswer answer = database_.get(segments, query);
+    if (!answer.ok())
+        return {{}, answer.error};
+    const std::optional<QJsonValue> value = parseJson(answer.body);
+    if (!value)
+        return {{}, CloudError::of(CloudErrorKind::BadAnswer, CloudTexts::tr("Respuesta no válida del servidor"))};
+    return {*value, {}};
 }
 
-QString CloudAccess::keyPath(const QString &company, const QString &installer, const QString &reference)
+NodeRead CloudAccess::readLevel(const DirectorySearch &node)
 {
-    if (!reference.isEmpty())
-        return levelPath(company, installer, reference) + QStringLiteral("/KeyReference");
-    return levelPath(company, installer, reference) + (installer.isEmpty() ? QStringLiteral("/KeyCom") : QStringLiteral("/KeyInstaller"));
+    return readSegments(levelSegments(node));
 }
 
 StoredKey CloudAccess::storedKey(const QString &company, const QString &installer, const QString &reference)
@@ -244,12 +244,62 @@ StoredKey CloudAccess::storedKey(const QString &company, const QString &installe
     if (state_.token.isEmpty())
         return {StoredKey::Status::NotSignedIn, {}, {}};
     state_.ErrorFirebase.clear();
-    const NodeRead read = readNode(keyPath(company, installer, reference));
-    if (!read.ok()) {
+    StoredKey level = findLevel({company, installer, reference});
+    if (level.ok())
+        return level;
+    // A name refused before any request is no connection problem.
+    if (level.cause.kind == CloudErrorKind::BadRequest)
+        state_.ErrorFirebase = level.error;
+    else
         readFailed();
-        return {StoredKey::Status::Failed, {}, state_.ErrorFirebase};
+    level.error = state_.ErrorFirebase;
+    return level;
+}
+
+StoredKey CloudAccess::levelFailed(const CloudError &cause)
+{
+    StoredKey failed{StoredKey::Status::Failed, {}, cause.text};
+    failed.cause = cause;
+    return failed;
+}
+
+// The company among the stored names, then, within its node, the installer and the reference,
+// each with its key. A level not stored ends the search: it and those below have no key yet.
+StoredKey CloudAccess::findLevel(const DirectorySearch &typed)
+{
+    if (const std::optional<NameFault> fault = nameFault(typed))
+        return levelFailed(CloudError::of(CloudErrorKind::BadRequest, nameFaultText(fault->character)));
+    StoredKey level;
+    level.node = {nodeName(typed.company), nodeName(typed.installer), nodeName(typed.reference)};
+    const NodeRead companies = readSegments({QStringLiteral("Companies")}, {{}, 0, true});
+    if (!companies.ok())
+        return levelFailed(companies.error);
+    const QString company = storedNode(companies.value.toObject().keys(), typed.company);
+    if (company.isEmpty())
+        return level;
+    level.node.company = company;
+    const NodeRead companyNode = readLevel({company, {}, {}});
+    if (!companyNode.ok())
+        return levelFailed(companyNode.error);
+    const QString typedBelow[] = {typed.installer, typed.reference};
+    QString *nodesBelow[] = {&level.node.installer, &level.node.reference};
+    QJsonObject node = companyNode.value.toObject();
+    QString key = keyText(node.value(kKeyNames[0]));
+    for (int below = 0; below < 2 && !typedBelow[below].isEmpty(); ++below) {
+        if (!key.isEmpty()) {
+            level.parentLevel = below == 0 ? DirectoryLevel::Company : DirectoryLevel::Installer;
+            level.parentKey = key;
+        }
+        const QJsonObject children = node.value(kLevelsBelow[below]).toObject();
+        const QString stored = storedNode(children.keys(), typedBelow[below]);
+        if (stored.isEmpty())
+            return level;
+        *nodesBelow[below] = stored;
+        node = children.value(stored).toObject();
+        key = keyText(node.value(kKeyNames[below + 1]));
     }
-    return {StoredKey::Status::Read, plainText(read.value).remove(QLatin1Char('"')), {}};
+    level.key = key;
+    return level;
 }
 
 DeviceListing CloudAccess::readDevices()
@@ -276,11 +326,13 @@ QString CloudAccess::databaseError(const CloudError &error) const
     return CloudTexts::tr("Error de acceso a la base de datos: ") + error.text;
 }
 
-CloudError CloudAccess::patchTraced(const QString &path, const QJsonObject &object, bool traced)
+CloudError CloudAccess::patchTraced(const QStringList &segments, const QJsonObject &object, bool traced)
 {
-    const CloudError error = patchNode(path, object);
+    ensureSignedIn();
+    const CloudError error = database_.patch(segments, QJsonDocument(object).toJson(QJsonDocument::Compact)).error;
     if (!traced)
         return error;
+    const QString path = segments.join(QLatin1Char('/'));
     if (error.failed())
         trace_.Escriure_REPortserie(QStringLiteral("Patch de ") + path + QStringLiteral(" failed: ") + error.text);
     else
@@ -288,50 +340,46 @@ CloudError CloudAccess::patchTraced(const QString &path, const QJsonObject &obje
     return error;
 }
 
-void CloudAccess::ActualitzaCompaniesRTDB(const QString &company, const QString &installer, const QString &key,
-                                          const QString &reference, bool nou)
+void CloudAccess::ActualitzaCompaniesRTDB(const StoredKey &level, const QString &company, const QString &key, bool nou)
 {
-    writeCompanyKey(company, installer, key, reference, nou, true, false);
+    writeCompanyKey(level, company, key, nou, true, false);
 }
 
-bool CloudAccess::writeCompanyKey(const QString &company, const QString &installer, const QString &key,
-                                  const QString &reference, bool nou, bool refreshCompanyAccess, bool traced)
+bool CloudAccess::writeCompanyKey(const StoredKey &level, const QString &company, const QString &key, bool nou,
+                                  bool refreshCompanyAccess, bool traced)
 {
+    const DirectorySearch &node = level.node;
     // An empty company would write the keys over "Companies" itself, a reference without its
     // installer into an installer called "References".
-    if (company.isEmpty() || (!reference.isEmpty() && installer.isEmpty())) {
+    if (!level.ok() || node.company.isEmpty() || (!node.reference.isEmpty() && node.installer.isEmpty())) {
         state_.ErrorFirebase = databaseError(CloudError::of(CloudErrorKind::BadRequest, CloudTexts::tr("datos incompletos")));
         return false;
     }
     const QString stamp = now();
-    QString path;
-    QJsonObject level;
-    if (!reference.isEmpty()) {
-        path = referencePath(company, installer, reference);
-        level.insert(QStringLiteral("KeyReference"), key);
+    QJsonObject fields;
+    if (!node.reference.isEmpty()) {
+        fields.insert(QStringLiteral("KeyReference"), key);
         if (nou)
-            level.insert(QStringLiteral("CreatedDateReference"), stamp);
-    } else if (!installer.isEmpty()) {
-        path = installerPath(company, installer);
-        level.insert(QStringLiteral("KeyInstaller"), key);
+            fields.insert(QStringLiteral("CreatedDateReference"), stamp);
+    } else if (!node.installer.isEmpty()) {
+        fields.insert(QStringLiteral("KeyInstaller"), key);
         if (nou)
-            level.insert(QStringLiteral("CreatedDateInstaller"), stamp);
-        level.insert(QStringLiteral("LastAccessInstaller"), stamp);
+            fields.insert(QStringLiteral("CreatedDateInstaller"), stamp);
+        fields.insert(QStringLiteral("LastAccessInstaller"), stamp);
     } else {
-        path = companyPath(company);
-        level = {{QStringLiteral("KeyCom"), key}, {QStringLiteral("NIF"), QString()}, {QStringLiteral("Name"), company}};
+        fields = {{QStringLiteral("KeyCom"), key}, {QStringLiteral("NIF"), QString()}, {QStringLiteral("Name"), company}};
         if (nou)
-            level.insert(QStringLiteral("CreatedDateCom"), stamp);
-        level.insert(QStringLiteral("LastAccessCom"), stamp);
+            fields.insert(QStringLiteral("CreatedDateCom"), stamp);
+        fields.insert(QStringLiteral("LastAccessCom"), stamp);
     }
     bool written = true;
-    if (const CloudError error = patchTraced(path, level, traced); error.failed()) {
+    if (const CloudError error = patchTraced(levelSegments(node), fields, traced); error.failed()) {
         state_.ErrorFirebase = databaseError(error);
         written = false;
     }
-    if (refreshCompanyAccess && (!reference.isEmpty() || !installer.isEmpty())) {
+    if (refreshCompanyAccess && (!node.reference.isEmpty() || !node.installer.isEmpty())) {
         const QJsonObject access{{QStringLiteral("LastAccessCom"), stamp}};
-        if (const CloudError error = patchTraced(companyPath(company), access, traced); error.failed()) {
+        if (const CloudError error = patchTraced(levelSegments({node.company, {}, {}}), access, traced); error.failed()) {
             state_.ErrorFirebase = databaseError(error);
             written = false;
         }

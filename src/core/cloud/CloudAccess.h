@@ -4,6 +4,7 @@
 #include "core/cloud/CloudEndpoints.h"
 #include "core/cloud/DatabaseClient.h"
 #include "core/cloud/DeviceRecords.h"
+#include "core/cloud/DirectoryLevels.h"
 #include "core/cloud/IdentityClient.h"
 
 #include <QDateTime>
@@ -35,15 +36,23 @@ struct CloudState
     QString EmpresaNickname;
 };
 
-// The access key stored for a company, installer or reference.
+// The access key stored for a company, installer or reference, and the nodes it is stored in.
 struct StoredKey
 {
     enum class Status { Read, NotSignedIn, Failed };
     Status status = Status::Read;
     QString key;   // Read: the key, empty when the level has none
     QString error; // Failed: the cloud error (ErrorFirebase)
+    CloudError cause; // Failed: why
+    // Read: the stored nodes that the typed names mean; those not stored yet as they will be.
+    DirectorySearch node;
+    // Read: the nearest level above that has a key, and that key. Whoever gives a level without a
+    // key its first one must know it.
+    std::optional<DirectoryLevel> parentLevel;
+    QString parentKey;
 
     bool ok() const { return status == Status::Read; }
+    bool needsParentKey() const { return key.isEmpty() && parentLevel.has_value(); }
 };
 
 // A node read as it is.
@@ -101,13 +110,13 @@ public:
     // Merges the object into the node; the same rules.
     CloudError patchNode(const QString &path, const QJsonObject &object);
 
-    // Writes the access key of the most specific level given; nou: the level is created now.
-    void ActualitzaCompaniesRTDB(const QString &company, const QString &installer, const QString &key,
-                                 const QString &reference, bool nou);
+    // Writes the access key of the most specific level of the nodes read by storedKey(); company is
+    // the company's name as typed; nou: the level is created now.
+    void ActualitzaCompaniesRTDB(const StoredKey &level, const QString &company, const QString &key, bool nou);
     // The same as the sign-in window writes it: no refresh of the company's last access after an
     // installer or a reference, and every patch traced (keys masked). False on a failure.
-    bool writeCompanyKey(const QString &company, const QString &installer, const QString &key,
-                         const QString &reference, bool nou, bool refreshCompanyAccess, bool traced);
+    bool writeCompanyKey(const StoredKey &level, const QString &company, const QString &key, bool nou,
+                         bool refreshCompanyAccess, bool traced);
     // Appends an entry to the device's event log.
     void ActualitzaEventsRTDB(const QString &identifier, const QString &message, const QString &code);
     // Deletes the device's record; errors are ignored. An empty identifier deletes nothing.
@@ -115,13 +124,14 @@ public:
     // 1: go on; 0: a newer version must be installed first (the program ends).
     int ComprovaVersioRTDB();
 
-    // Where the key of the most specific level given is stored: KeyReference when a reference is
-    // given, KeyInstaller when an installer, else KeyCom.
-    static QString keyPath(const QString &company, const QString &installer, const QString &reference);
-    // The node of the most specific level given.
-    static QString levelPath(const QString &company, const QString &installer, const QString &reference);
-    // The key stored for the most specific level given (quotes removed).
+    // The key stored for the most specific level given (quotes removed). Each typed name means the
+    // stored node whose name is the same without diacritics, as the directory finds devices, so
+    // that no spelling of a company's name reaches its devices without its key.
     StoredKey storedKey(const QString &company, const QString &installer, const QString &reference);
+    // The same without touching the signed-in state: no title, ErrorFirebase untouched.
+    StoredKey findLevel(const DirectorySearch &typed);
+    // The stored node of the most specific level of the nodes read by storedKey().
+    NodeRead readLevel(const DirectorySearch &node);
     // Every device of the directory, ordered by identifier.
     DeviceListing readDevices();
 
@@ -137,9 +147,11 @@ private:
     void saveUserId();
     static bool refusedCredentials(const CloudError &error);
     QString renderNode(const DatabaseAnswer &answer);
+    NodeRead readSegments(const QStringList &segments, const DatabaseQuery &query = {});
+    static StoredKey levelFailed(const CloudError &cause);
     QString readFailed();
     QString databaseError(const CloudError &error) const;
-    CloudError patchTraced(const QString &path, const QJsonObject &object, bool traced);
+    CloudError patchTraced(const QStringList &segments, const QJsonObject &object, bool traced);
 
     CloudEndpoints endpoints_;
     AppSettings *settings_;

@@ -2,6 +2,7 @@
 
 #include "core/cloud/CloudJson.h"
 #include "core/cloud/CloudTexts.h"
+#include "core/cloud/DirectoryLevels.h"
 #include "core/cloud/HttpExchange.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ QueryItems queryItems(const QString &token, const DatabaseQuery &query)
         items.append({QStringLiteral("orderBy"), jsonText(query.orderBy)});
     if (query.limitToLast > 0)
         items.append({QStringLiteral("limitToLast"), QString::number(query.limitToLast)});
+    if (query.shallow)
+        items.append({QStringLiteral("shallow"), QStringLiteral("true")});
     items.append({QStringLiteral("auth"), token});
     return items;
 }
@@ -46,7 +49,7 @@ std::optional<QStringList> DatabaseClient::addressable(const QStringList &path)
     if (!segments.isEmpty() && segments.last().isEmpty())
         segments.removeLast();
     for (const QString &segment : segments) {
-        if (segment.isEmpty())
+        if (segment.isEmpty() || !pathCharacter(segment).isNull())
             return std::nullopt;
     }
     return segments;

@@ -27,6 +27,7 @@ struct DatabaseQuery
 {
     QString orderBy;     // "$key", "Created"...: sent JSON-quoted
     int limitToLast = 0; // > 0: only the last that many children
+    bool shallow = false; // only the children's names (each as true), alone
 };
 
 struct DatabaseAnswer
@@ -51,7 +52,8 @@ public:
     DatabaseAnswer remove(const QStringList &path);
 
     // The segments to address: a trailing empty one (a path written with a final "/") is dropped;
-    // nothing when another is empty, which would address a different node.
+    // nothing when another is empty, which would address a different node, or when one carries a
+    // character no key may hold.
     static std::optional<QStringList> addressable(const QStringList &path);
 
 private:

@@ -13,6 +13,8 @@ struct DirectorySearch
     QString company;
     QString installer;
     QString reference;
+
+    bool operator==(const DirectorySearch &) const = default;
 };
 
 // One row of the device directory, its link states as the list names them.

@@ -179,10 +179,10 @@ QString SignIn::BuscaEmpresaUsersRTDB()
     state.EmpresaInstal = member(record, "installer");
     state.EmpresaRef = member(record, "reference");
     state.EmpresaNickname = member(record, "nickname");
-    const NodeRead key = cloud_.readNode(CloudAccess::keyPath(state.EmpresaNom, state.EmpresaInstal, state.EmpresaRef));
+    const StoredKey key = cloud_.findLevel({state.EmpresaNom, state.EmpresaInstal, state.EmpresaRef});
     if (!key.ok())
-        return state.ErrorFirebase = accessError(key.error);
-    state.EmpresaClau = plainText(key.value).remove(QLatin1Char('"'));
+        return state.ErrorFirebase = accessError(key.cause);
+    state.EmpresaClau = key.key;
     return {};
 }
 
@@ -236,13 +236,17 @@ QString SignIn::LoginEmpresaRTDB(const QString &company, const QString &installe
                                   "favor, introduzca los datos correctos o registre un nuevo usuario"));
         }
     }
-    const QString created = !reference.isEmpty() ? QStringLiteral("/CreatedDateReference")
-                          : !installer.isEmpty() ? QStringLiteral("/CreatedDateInstaller")
-                                                 : QStringLiteral("/CreatedDateCom");
-    const NodeRead date = cloud_.readNode(CloudAccess::levelPath(company, installer, reference) + created);
-    if (!date.ok())
-        return shownError(state.ErrorFirebase = accessError(date.error));
-    if (!cloud_.writeCompanyKey(company, installer, key, reference, date.value.isNull(), false, true))
+    const QLatin1String created = !reference.isEmpty() ? QLatin1String("CreatedDateReference")
+                                : !installer.isEmpty() ? QLatin1String("CreatedDateInstaller")
+                                                       : QLatin1String("CreatedDateCom");
+    const StoredKey level = cloud_.findLevel({company, installer, reference});
+    if (!level.ok())
+        return shownError(state.ErrorFirebase = accessError(level.cause));
+    const NodeRead node = cloud_.readLevel(level.node);
+    if (!node.ok())
+        return shownError(state.ErrorFirebase = accessError(node.error));
+    const bool nou = !node.value.toObject().contains(created);
+    if (!cloud_.writeCompanyKey(level, company, key, nou, false, true))
         return shownError(state.ErrorFirebase);
     storeCredentials(email, password);
     return {};

@@ -56,6 +56,7 @@ bool DeviceDirectory::refusedForNow()
 
 void DeviceDirectory::MIBuscarClick()
 {
+    pending_ = {};
     if (refusedForNow())
         return;
     device_.releasePort();
@@ -67,6 +68,7 @@ void DeviceDirectory::MIBuscarClick()
 
 void DeviceDirectory::BBLlistatBuscaClick(const DirectorySearch &typed)
 {
+    pending_ = {};
     if (!typed.reference.trimmed().isEmpty() && typed.installer.trimmed().isEmpty()) {
         emit installerFocusRequested();
         context_.prompter().ElMeuMessageDlg(errorRequest(
@@ -75,6 +77,8 @@ void DeviceDirectory::BBLlistatBuscaClick(const DirectorySearch &typed)
             dialog::cerrar()));
         return;
     }
+    if (refusedName(typed))
+        return;
     if (isNumber(typed.company, context_.format().decimalSeparator)) {
         LlistatCircuits(typed);
         return;
@@ -106,6 +110,24 @@ void DeviceDirectory::listOrOpenKeyPanel(const DirectorySearch &search, bool own
     }
 }
 
+// A name that cannot be a node of the database is refused as typed, its edit focused.
+bool DeviceDirectory::refusedName(const DirectorySearch &typed)
+{
+    const std::optional<NameFault> fault = nameFault(typed);
+    if (!fault)
+        return false;
+    if (fault->level == DirectoryLevel::Company)
+        emit companyFocusRequested();
+    else if (fault->level == DirectoryLevel::Installer)
+        emit installerFocusRequested();
+    else
+        emit referenceFocusRequested();
+    context_.prompter().ElMeuMessageDlg(
+        errorRequest(dialog::error(), QStringLiteral("\r\n") + nameFaultText(fault->character) + QStringLiteral("\r\n"),
+                     dialog::cerrar()));
+    return true;
+}
+
 bool DeviceDirectory::isSignedInUsersLevel(const DirectorySearch &search) const
 {
     const CloudState &state = cloud_.state();
@@ -121,46 +143,79 @@ void DeviceDirectory::BBAcceptarPasswordClick(const DirectorySearch &typed, cons
             dialog::atencio(), tr("\r\nClave demasiado corta. Mínimo 6 caracteres\r\n"), dialog::cerrar()));
         return;
     }
-    const QString stored = BuscaClauRTDB(typed);
-    if (stored == kLookUpFailed) {
+    if (pending_.search != typed)
+        pending_ = {};
+    if (refusedName(typed))
+        return;
+    const std::optional<StoredKey> stored = lookUpKey(typed);
+    if (!stored) {
         emit keyPanelHidden();
         context_.prompter().ElMeuMessageDlg(errorRequest(
             dialog::error(), tr("Error de conexión con el servidor: \rNo se pudo acceder a la base de datos\rCompruebe la conexión a internet"),
             dialog::cerrar()));
         return;
     }
-    if (stored.isEmpty()) {
-        cloud_.ActualitzaCompaniesRTDB(typed.company, typed.installer, key, typed.reference, true);
-    } else if (stored != key) {
-        emit keyFocusRequested();
-        context_.prompter().ElMeuMessageDlg(errorRequest(
-            dialog::error(), tr("\r\nLa clave entrada no coincide con la registrada\r\nPor favor, introduzca la clave correcta"),
-            dialog::cerrar()));
-        return;
-    } else if (isSignedInUsersLevel(typed)) {
-        cloud_.state().EmpresaClau = stored;
-    }
+    if (stored->key.isEmpty())
+        return createLevel(typed, *stored, key);
+    if (stored->key != key)
+        return refuseKey();
+    if (isSignedInUsersLevel(typed))
+        cloud_.state().EmpresaClau = stored->key;
     emit keyPanelHidden();
     LlistatCircuits(typed);
 }
 
+// A level without a key takes the first key given for it; under a company or an installer that
+// has a key, only once that key is given too: first the new level's key, then the one above it.
+void DeviceDirectory::createLevel(const DirectorySearch &typed, const StoredKey &stored, const QString &key)
+{
+    if (stored.needsParentKey() && pending_.asked == KeyAsked::Level) {
+        const KeyAsked parent = stored.parentLevel == DirectoryLevel::Company ? KeyAsked::Company : KeyAsked::Installer;
+        pending_ = {typed, key, parent};
+        showKeyPanel();
+        return;
+    }
+    if (stored.needsParentKey() && key != stored.parentKey)
+        return refuseKey();
+    const QString levelKey = pending_.asked == KeyAsked::Level ? key : pending_.key;
+    pending_ = {};
+    cloud_.ActualitzaCompaniesRTDB(stored, typed.company, levelKey, true);
+    emit keyPanelHidden();
+    LlistatCircuits(typed);
+}
+
+void DeviceDirectory::refuseKey()
+{
+    emit keyFocusRequested();
+    context_.prompter().ElMeuMessageDlg(errorRequest(
+        dialog::error(), tr("\r\nLa clave entrada no coincide con la registrada\r\nPor favor, introduzca la clave correcta"),
+        dialog::cerrar()));
+}
+
 QString DeviceDirectory::BuscaClauRTDB(const DirectorySearch &search)
+{
+    const std::optional<StoredKey> stored = lookUpKey(search);
+    return stored ? stored->key : kLookUpFailed;
+}
+
+// The key stored for the level, or nothing ("ERROR!!") after the dialog saying why.
+std::optional<StoredKey> DeviceDirectory::lookUpKey(const DirectorySearch &search)
 {
     if (cloud_.state().token.isEmpty())
         cloud_.ConnexioFireBase();
     if (cloud_.state().token.isEmpty())
-        return kLookUpFailed;
+        return std::nullopt;
     if (search.company.isEmpty()) {
         failLookUp(errorRequest(dialog::error(), tr("El campo Empresa no puede estar vacío") + QStringLiteral("\r\n"),
                                 dialog::cerrar()),
                    true);
-        return kLookUpFailed;
+        return std::nullopt;
     }
     const StoredKey stored = cloud_.storedKey(search.company, search.installer, search.reference);
     if (stored.ok())
-        return stored.key;
+        return stored;
     failLookUp(dialog::cloudError(stored.error), false);
-    return kLookUpFailed;
+    return std::nullopt;
 }
 
 void DeviceDirectory::failLookUp(const DialogRequest &request, bool focusCompany)

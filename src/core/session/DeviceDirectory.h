@@ -5,12 +5,15 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 namespace quelta {
 
 class CloudAccess;
 class DeviceSession;
 class ProgramContext;
 struct DialogRequest;
+struct StoredKey;
 
 // The cloud's device directory: finding the devices of a company, installer and reference behind
 // their access key, listing them with their links, and, from the list, reaching a device through
@@ -19,7 +22,14 @@ class DeviceDirectory : public QObject
 {
     Q_OBJECT
 public:
+    // Which key the key panel asks for: the searched level's, or, for a new level, the key of the
+    // company or installer above it.
+    enum class KeyAsked { Level, Company, Installer };
+    Q_ENUM(KeyAsked)
+
     DeviceDirectory(ProgramContext &context, DeviceSession &device, CloudAccess &cloud, QObject *parent = nullptr);
+
+    KeyAsked keyAsked() const { return pending_.asked; }
 
     const QList<DirectoryEntry> &entries() const { return entries_; }
     // The search of the last listing (BuscaCircuitEmp, BuscaCircuitInstal, BuscaCircuitRef).
@@ -48,6 +58,7 @@ signals:
     void keyPanelHidden();
     void companyFocusRequested();
     void installerFocusRequested();
+    void referenceFocusRequested();
     void keyFocusRequested();
     // The internet is gone: the cloud's views are switched off and the title says so.
     void offline();
@@ -57,7 +68,19 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // A new level's key, kept while the key of the level above it is asked for.
+    struct PendingLevel
+    {
+        DirectorySearch search;
+        QString key;
+        KeyAsked asked = KeyAsked::Level;
+    };
+
     bool refusedForNow();
+    bool refusedName(const DirectorySearch &typed);
+    std::optional<StoredKey> lookUpKey(const DirectorySearch &search);
+    void createLevel(const DirectorySearch &typed, const StoredKey &stored, const QString &key);
+    void refuseKey();
     void LlistatCircuits(const DirectorySearch &search);
     void listOrOpenKeyPanel(const DirectorySearch &search, bool ownLevel, bool warnOfWrongKey);
     bool askToCreate();
@@ -73,6 +96,7 @@ private:
     QList<DirectoryEntry> entries_;
     DirectorySearch listed_;
     QString listingError_;
+    PendingLevel pending_;
 };
 
 } // namespace quelta

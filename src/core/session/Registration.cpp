@@ -31,6 +31,16 @@ QString shownError(const QString &error)
     return Registration::tr("¡ ERROR !\r") + error + QLatin1Char('\r');
 }
 
+RegistrationField fieldOf(DirectoryLevel level)
+{
+    switch (level) {
+    case DirectoryLevel::Company: return RegistrationField::Company;
+    case DirectoryLevel::Installer: return RegistrationField::Installer;
+    case DirectoryLevel::Reference: break;
+    }
+    return RegistrationField::Reference;
+}
+
 } // namespace
 
 Registration::Registration(ProgramContext &context, QObject *parent)
@@ -120,6 +130,8 @@ bool Registration::refusedForm(const RegistrationForm &form)
     if (!form.reference.isEmpty() && form.installer.isEmpty())
         return refusedField(RegistrationField::Installer,
                             tr("No puede haber una referencia sin instalador\rPor favor, entre un instalador o borre la referencia"));
+    if (const std::optional<NameFault> fault = nameFault({form.company, form.installer, form.reference}))
+        return refusedField(fieldOf(fault->level), nameFaultText(fault->character));
     return false;
 }
 
@@ -215,12 +227,22 @@ void Registration::BRegistreClick(const RegistrationForm &form)
     emit accepted();
 }
 
-// A level that has a key is joined only with that key; a level without one takes the typed key.
+// A level that has a key is joined only with that key; a level without one takes the typed key,
+// once the key of the level above it, when that has one, is given too.
 bool Registration::refusedKey(const RegistrationForm &form)
 {
     const StoredKey stored = context_.cloud().storedKey(form.company, form.installer, form.reference);
     if (!stored.ok()) {
         showError(shownError(stored.error));
+        return true;
+    }
+    if (stored.needsParentKey() && form.parentKey != stored.parentKey) {
+        emit focusRequested(RegistrationField::ParentKey);
+        showError(stored.parentLevel == DirectoryLevel::Company
+                      ? tr("¡ ERROR !\rPara dar de alta un instalador o una referencia nuevos, introduzca la clave de la "
+                           "empresa en el campo Clave superior")
+                      : tr("¡ ERROR !\rPara dar de alta una referencia nueva, introduzca la clave del instalador en el "
+                           "campo Clave superior"));
         return true;
     }
     if (stored.key.isEmpty() || stored.key == form.key)

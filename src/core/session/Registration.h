@@ -11,7 +11,7 @@ namespace quelta {
 class ProgramContext;
 
 // The sign-in window's edits.
-enum class RegistrationField { Company, Installer, Reference, Key, Alias, Email, Password };
+enum class RegistrationField { Company, Installer, Reference, Key, Alias, Email, Password, ParentKey };
 
 // What the installer typed in the sign-in window.
 struct RegistrationForm
@@ -23,6 +23,7 @@ struct RegistrationForm
     QString alias;
     QString email;
     QString password;
+    QString parentKey; // a new installer or reference: the key of the company or installer above it
 };
 
 // How the sign-in window opens when the start-up cannot sign in by itself.

@@ -270,8 +270,10 @@ DirectorySearch DeviceDirectoryView::search() const
     return {ELListatEmpresa_->text().trimmed(), ELlistatInstal_->text().trimmed(), ELlistatRef_->text().trimmed()};
 }
 
-void DeviceDirectoryView::showKeyPanel()
+void DeviceDirectoryView::showKeyPanel(DeviceDirectory::KeyAsked asked)
 {
+    keyAsked_ = asked;
+    showKeyCaption();
     EBuscaPassword_->clear();
     maskKey(true);
     placeKeyPanel();
@@ -294,6 +296,11 @@ void DeviceDirectoryView::focusCompany()
 void DeviceDirectoryView::focusInstaller()
 {
     ELlistatInstal_->setFocus(Qt::OtherFocusReason);
+}
+
+void DeviceDirectoryView::focusReference()
+{
+    ELlistatRef_->setFocus(Qt::OtherFocusReason);
 }
 
 void DeviceDirectoryView::focusKey()
@@ -355,10 +362,25 @@ void DeviceDirectoryView::retranslateUi()
     SGLListatCircuits_->setHorizontalHeaderLabels({tr("N."), tr("Instalador: ").remove(separator),
                                                    tr("Referencia: ").remove(separator),
                                                    tr("Identificador: ").remove(separator), tr("Ethernet"), tr("GPRS")});
-    keyCaption_->setText(tr("INTRODUZCA LA CLAVE"));
+    showKeyCaption();
     BBAcceptarPassword_->setText(tr("ACEPTAR"));
     if (PBuscaPassword_->isVisible())
         placeKeyPanel();
+}
+
+void DeviceDirectoryView::showKeyCaption()
+{
+    switch (keyAsked_) {
+    case DeviceDirectory::KeyAsked::Level:
+        keyCaption_->setText(tr("INTRODUZCA LA CLAVE"));
+        break;
+    case DeviceDirectory::KeyAsked::Company:
+        keyCaption_->setText(tr("INTRODUZCA LA CLAVE DE LA EMPRESA"));
+        break;
+    case DeviceDirectory::KeyAsked::Installer:
+        keyCaption_->setText(tr("INTRODUZCA LA CLAVE DEL INSTALADOR"));
+        break;
+    }
 }
 
 void DeviceDirectoryView::changeEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cloud/DirectoryEntries.h"
+#include "core/session/DeviceDirectory.h"
 
 #include <QList>
 #include <QString>
@@ -37,11 +38,13 @@ public:
     DirectorySearch search() const;
 
     // The key panel in front of the list, its edit empty and focused.
-    void showKeyPanel();
+    // The key of the searched level, or, for a new level, the key of the level above it.
+    void showKeyPanel(DeviceDirectory::KeyAsked asked = DeviceDirectory::KeyAsked::Level);
     void hideKeyPanel();
 
     void focusCompany();
     void focusInstaller();
+    void focusReference();
     void focusKey();
 
 signals:
@@ -63,6 +66,7 @@ private:
     QFrame *buildKeyPanel();
     void retranslateUi();
     void placeKeyPanel();
+    void showKeyCaption();
     void maskKey(bool masked);
 
     QGroupBox *GBLlistatCircuits_ = nullptr;
@@ -78,6 +82,7 @@ private:
 
     QFrame *PBuscaPassword_ = nullptr;
     QLabel *keyCaption_ = nullptr;
+    DeviceDirectory::KeyAsked keyAsked_ = DeviceDirectory::KeyAsked::Level;
     QLineEdit *EBuscaPassword_ = nullptr;
     QPushButton *BBAcceptarPassword_ = nullptr;
     QPushButton *BBMostraPassword_ = nullptr;

@@ -173,6 +173,10 @@ QWidget *TFRegistre::buildCompanyRows()
     ERef_ = fieldEdit("ERef", 0, companyRows_);
     EClau_ = fieldEdit("EClau", kShortField, companyRows_);
     maskWithStars(EClau_);
+    EClauSuperior_ = fieldEdit("EClauSuperior", kShortField, companyRows_);
+    maskWithStars(EClauSuperior_);
+    EClauSuperior_->setToolTip(tr("Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa "
+                                  "o del instalador del que dependen"));
     ENickname_ = fieldEdit("ENickname", 0, companyRows_);
     BMostraClau_ = revealButton("BMostraClau", EClau_);
 
@@ -181,7 +185,8 @@ QWidget *TFRegistre::buildCompanyRows()
     addRow(grid, 1, tr("INSTALADOR: "), EInstal_, false);
     addRow(grid, 2, tr("REFERENCIA: "), ERef_, false);
     addRow(grid, 3, tr("CLAVE:"), EClau_, true, BMostraClau_);
-    addRow(grid, 4, tr("ALIAS: "), ENickname_, false);
+    addRow(grid, 4, tr("CLAVE SUPERIOR:"), EClauSuperior_, false);
+    addRow(grid, 5, tr("ALIAS: "), ENickname_, false);
     for (QLineEdit *edit : {EInstal_, ERef_, EClau_, ENickname_})
         edit->setToolTip(identificationTip());
     return companyRows_;
@@ -294,7 +299,7 @@ bool TFRegistre::run(Registration &registration, QWidget *parent)
 RegistrationForm TFRegistre::form() const
 {
     return {EEmpresa_->text(), EInstal_->text(), ERef_->text(),     EClau_->text(),
-            ENickname_->text(), EEMail_->text(), EPassword_->text()};
+            ENickname_->text(), EEMail_->text(), EPassword_->text(), EClauSuperior_->text()};
 }
 
 bool TFRegistre::signInPanelShown() const
@@ -316,7 +321,7 @@ void TFRegistre::showSignInPanel(bool shown)
 
 void TFRegistre::clearCompanyData()
 {
-    for (QLineEdit *edit : {EEmpresa_, EInstal_, ERef_, EClau_})
+    for (QLineEdit *edit : {EEmpresa_, EInstal_, ERef_, EClau_, EClauSuperior_})
         edit->clear();
 }
 
@@ -337,6 +342,8 @@ QLineEdit *TFRegistre::edit(RegistrationField field) const
         return EEMail_;
     case RegistrationField::Password:
         return EPassword_;
+    case RegistrationField::ParentKey:
+        return EClauSuperior_;
     }
     return EEMail_;
 }

@@ -71,6 +71,7 @@ private:
     QLineEdit *EInstal_ = nullptr;
     QLineEdit *ERef_ = nullptr;
     QLineEdit *EClau_ = nullptr;
+    QLineEdit *EClauSuperior_ = nullptr; // a new level's company or installer key
     QLineEdit *ENickname_ = nullptr;
     QLineEdit *EEMail_ = nullptr;
     QLineEdit *EPassword_ = nullptr;

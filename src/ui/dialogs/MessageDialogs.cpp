@@ -1,6 +1,7 @@
 #include "ui/dialogs/MessageDialogs.h"
 
 #include "core/base/Version.h"
+#include "ui/dialogs/ShownText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -79,7 +80,7 @@ int screenDpi()
 // Every button takes the same role so that the platform's button order cannot reorder them: the
 // order is the request's. They sit centred, each as wide as its caption plus 15 px.
 MessageDialog::MessageDialog(const DialogRequest &request, QWidget *parent)
-    : QMessageBox(iconOf(request.type), request.caption, request.message, QMessageBox::NoButton, parent)
+    : QMessageBox(iconOf(request.type), request.caption, shownText(request.message), QMessageBox::NoButton, parent)
 {
     const DialogResult onEscape = escapeResult(request.buttons);
     for (qsizetype i = 0; i < request.buttons.size(); ++i) {
@@ -144,14 +145,14 @@ bool ElMeuMessageDlgHyperlink(const QString &title, const QString &message, QWid
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
-    auto *heading = new QLabel(title, &dialog);
+    auto *heading = new QLabel(shownText(title), &dialog);
     heading->setObjectName(QStringLiteral("title"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
     heading->setTextFormat(Qt::PlainText);
 
-    auto *text = new QLabel(message, &dialog);
+    auto *text = new QLabel(shownText(message), &dialog);
     text->setObjectName(QStringLiteral("message"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);

@@ -23,6 +23,7 @@
 #include "ui/console/TFInfo.h"
 #include "ui/dialogs/BidiSettingsDialog.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/dialogs/ShownText.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -499,7 +500,7 @@ void TFPrincipalQueltaES::InicialitzaHint()
 {
     programming_.hints().InicialitzaHint([this](const QString &name, const QString &hint) {
         if (auto *widget = findChild<QWidget *>(name)) {
-            widget->setToolTip(QString(hint).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            widget->setToolTip(shownText(hint));
             widget->setToolTipDuration(kHintDurationMs);
         }
     });
@@ -566,13 +567,14 @@ void TFPrincipalQueltaES::connectDirectory()
     });
     connect(&directory, &DeviceDirectory::busyChanged, this, &TFPrincipalQueltaES::showBusy);
     connect(&context_.cloud(), &CloudAccess::sinInternet, PLlistatCircuits_, &DeviceDirectoryView::hideKeyPanel);
-    connect(&directory, &DeviceDirectory::keyPanelShown, this, [this] {
+    connect(&directory, &DeviceDirectory::keyPanelShown, this, [this, &directory] {
         views_->setCurrentWidget(PLlistatCircuits_);
-        PLlistatCircuits_->showKeyPanel();
+        PLlistatCircuits_->showKeyPanel(directory.keyAsked());
     });
     connect(&directory, &DeviceDirectory::keyPanelHidden, PLlistatCircuits_, &DeviceDirectoryView::hideKeyPanel);
     connect(&directory, &DeviceDirectory::companyFocusRequested, PLlistatCircuits_, &DeviceDirectoryView::focusCompany);
     connect(&directory, &DeviceDirectory::installerFocusRequested, PLlistatCircuits_, &DeviceDirectoryView::focusInstaller);
+    connect(&directory, &DeviceDirectory::referenceFocusRequested, PLlistatCircuits_, &DeviceDirectoryView::focusReference);
     connect(&directory, &DeviceDirectory::keyFocusRequested, PLlistatCircuits_, &DeviceDirectoryView::focusKey);
 }
 
