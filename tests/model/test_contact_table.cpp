@@ -96,8 +96,8 @@ private slots:
         QVERIFY(!users.deleteShown());
     }
 
-    // Rows move whole, marks and pending edits included, and become their own shadow; rows past the
-    // end of the list stay where they are.
+    // Rows move whole, marks and pending edits included, each with its shadow, so that what was not
+    // saved is still saved later; rows past the end of the list stay where they are.
     void sortingMovesWholeRows()
     {
         ContactTable users(ContactTable::Kind::Users);
@@ -111,8 +111,11 @@ private slots:
         QCOMPARE(rowOf(users, 2), (QStringList{"1", "bea@x.es", "Bea", "1", "1,3", "u3"}));
         QCOMPARE(rowOf(users, 3), (QStringList{"", "zoe@x.es", "Zoe", "1", "2", "u1"}));
         QCOMPARE(rowOf(users, 5), (QStringList{"", "aaa@x.es", "Fuera", "1", "", "u9"}));
-        for (int row = 1; row <= 3; ++row)
-            QVERIFY2(!users.rowChanged(row, 0, 5), qPrintable(QString::number(row)));
+        QVERIFY(!users.rowChanged(1, 0, 5));
+        QVERIFY(users.isModified(2, 0));
+        QVERIFY(users.rowChanged(3, 4, 4));
+        QCOMPARE(users.shadow(3, 4), QStringLiteral("1"));
+        QVERIFY(!users.rowChanged(3, 0, 3));
         QVERIFY(!users.sortBy(3));
     }
 

@@ -187,8 +187,63 @@ private slots:
         QVERIFY(sim_.read(QStringLiteral("Users/uidD/Modulos")).isNull());
         QCOMPARE(sim_.read(QStringLiteral("Users/uidB/Modulos/DEV1/numButtonsEnabled")), QJsonValue(2));
         QCOMPARE(sim_.read(QStringLiteral("Equipments/DEV1/Users/uidB")), QJsonValue(false));
-        // Reloaded: Carla is listed now.
-        QCOMPARE(users.text(3, 1), QStringLiteral("carla@quelta.test"));
+        // The unknown e-mail stays as typed, to be mended; Carla's row is saved.
+        QCOMPARE(users.text(3, 1), QStringLiteral("nadie@quelta.test"));
+        QVERIFY(users.isModified(3, 1));
+        QCOMPARE(users.text(4, 1), QStringLiteral("carla@quelta.test"));
+        QVERIFY(!users.rowChanged(4, 0, 5));
+    }
+
+    // An edit made before a sort is still saved: it moved with its row.
+    void anEditSurvivesASort()
+    {
+        lists_->BBLlegirTelClick();
+        ContactTable &phones = lists_->phones();
+        phones.setText(1, 2, QStringLiteral("Zaguán"));
+        lists_->headerReleased(phones, 2);
+        QCOMPARE(phones.text(2, 1), QStringLiteral("600111222"));
+        lists_->BBGuardarTelClick();
+        QCOMPARE(sim_.read(QStringLiteral("Equipments/DEV1/MobileNumbers/600111222/UserName")).toString(),
+                 QStringLiteral("Zaguán"));
+    }
+
+    // A save or a delete the cloud does not take is said, and the installer's edits and marks stay
+    // for another try.
+    void aRefusedSaveKeepsTheEdits_data()
+    {
+        QTest::addColumn<bool>("phones");
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("phones saved") << true << false;
+        QTest::newRow("phones deleted") << true << true;
+        QTest::newRow("users saved") << false << false;
+        QTest::newRow("users deleted") << false << true;
+    }
+
+    void aRefusedSaveKeepsTheEdits()
+    {
+        QFETCH(bool, phones);
+        QFETCH(bool, deleting);
+        test::CloudSim cloud;
+        QVERIFY(cloud.start(kSeed));
+        QVERIFY(cloud.write(QStringLiteral("Equipments/") + kDevice, kDeviceRecord));
+        QVERIFY(cloud.write(QStringLiteral("Users"), kUsers));
+        createShell(cloud.url());
+        phones ? lists_->BBLlegirTelClick() : lists_->BBLlegirUsuarisClick();
+        ContactTable &table = phones ? lists_->phones() : lists_->users();
+        const int column = deleting ? ContactTable::kMarkColumn : ContactTable::kEnabledColumn;
+        table.click(1, column);
+        const QString edited = table.text(1, column);
+        cloud.stop();
+        if (phones)
+            deleting ? lists_->BBEliminarTelClick() : lists_->BBGuardarTelClick();
+        else
+            deleting ? lists_->BBEliminarUsuarisClick() : lists_->BbGuardarUsuarisClick();
+        QVERIFY(!prompter().asked.isEmpty());
+        QVERIFY2(prompter().asked.last().message.startsWith(QStringLiteral("Error de acceso a la base de datos: ")),
+                 qPrintable(prompter().asked.last().message));
+        QCOMPARE(table.text(1, column), edited);
+        QVERIFY(table.isModified(1, column));
+        QCOMPARE(table.listEnd(), 3);
     }
 
     // Deleting a user removes the device's member and the user's entry for it, nothing else.

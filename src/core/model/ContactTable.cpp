@@ -83,6 +83,11 @@ void ContactTable::storeRow(int row, const QStringList &cells)
     emit dataChanged(createIndex(row - 1, 0), createIndex(row - 1, columns_ - 1));
 }
 
+QStringList ContactTable::row(int row) const
+{
+    return cells_.mid(at(row, 0), columns_);
+}
+
 int ContactTable::listEnd() const
 {
     int row = 1;
@@ -150,28 +155,39 @@ bool ContactTable::sortBy(int column)
     if (column != 1 && column != 2)
         return false;
     const int end = listEnd();
-    QList<QStringList> list;
-    for (int row = 1; row < end; ++row) {
-        QStringList cells;
-        for (int c = 0; c < columns_; ++c)
-            cells << text(row, c);
-        list << cells;
-    }
+    QList<int> order(end - 1);
+    std::iota(order.begin(), order.end(), 1);
     // Equal texts keep the order of the rest of their rows, column 0 first.
-    std::stable_sort(list.begin(), list.end(), [column](const QStringList &a, const QStringList &b) {
-        if (const int order = compareTexts(a.at(column), b.at(column)); order != 0)
-            return order < 0;
-        for (int c = 0; c < a.size(); ++c) {
+    std::stable_sort(order.begin(), order.end(), [this, column](int a, int b) {
+        if (const int compared = compareTexts(text(a, column), text(b, column)); compared != 0)
+            return compared < 0;
+        for (int c = 0; c < columns_; ++c) {
             if (c == column)
                 continue;
-            if (const int order = compareTexts(a.at(c), b.at(c)); order != 0)
-                return order < 0;
+            if (const int compared = compareTexts(text(a, c), text(b, c)); compared != 0)
+                return compared < 0;
         }
         return false;
     });
-    for (int row = 1; row < end; ++row)
-        storeRow(row, list.at(row - 1));
+    moveRows(order);
     return true;
+}
+
+// Rows 1 to order.size() take the rows `order` names, each with its shadow, so that an edit not
+// yet saved stays one.
+void ContactTable::moveRows(const QList<int> &order)
+{
+    const QStringList cells = cells_;
+    const QStringList shadow = shadow_;
+    const QList<bool> counted = counted_;
+    for (int row = 1; row <= order.size(); ++row) {
+        const qsizetype from = at(order.at(row - 1), 0);
+        std::copy_n(cells.begin() + from, columns_, cells_.begin() + at(row, 0));
+        std::copy_n(shadow.begin() + from, columns_, shadow_.begin() + at(row, 0));
+        std::copy_n(counted.begin() + from, columns_, counted_.begin() + at(row, 0));
+    }
+    if (!order.isEmpty())
+        emit dataChanged(createIndex(0, 0), createIndex(int(order.size()) - 1, columns_ - 1));
 }
 
 bool ContactTable::shownModified(int row, int column)

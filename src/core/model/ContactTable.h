@@ -44,6 +44,7 @@ public:
     void setText(int row, int column, const QString &text);
     // A row as the cloud holds it: cells and shadow alike.
     void storeRow(int row, const QStringList &cells);
+    QStringList row(int row) const;
 
     // The rows of the list: 1 to listEnd() - 1.
     int listEnd() const;
@@ -57,7 +58,7 @@ public:
     // user marks toggle. The enabled flag toggles ("1" <-> "0", anything else becomes "1").
     void click(int row, int column);
     // Sorts the list by column 1 or 2 (any other does nothing), without regard to case in the
-    // user's locale; rows move whole and become their own shadow. False when nothing was sorted.
+    // user's locale; rows move whole, with their shadow. False when nothing was sorted.
     bool sortBy(int column);
 
     // The cell is shown as a pending change while changes may be marked: "Guardar" appears, and
@@ -84,6 +85,7 @@ signals:
 private:
     qsizetype at(int row, int column) const { return qsizetype(row) * columns_ + column; }
     void cellChanged(int row, int column);
+    void moveRows(const QList<int> &order);
     void setSaveShown(bool shown);
     void setDeleteShown(bool shown);
     bool anyMarked() const;

@@ -29,6 +29,14 @@ QString databaseError(const CloudError &error)
     return ContactLists::tr("Error de acceso a la base de datos: ") + error.text;
 }
 
+// The errors of one save or delete, each said once, one a line.
+void addError(QString &errors, const QString &error)
+{
+    if (errors.split(QStringLiteral("\r\n")).contains(error))
+        return;
+    errors += (errors.isEmpty() ? QString() : QStringLiteral("\r\n")) + error;
+}
+
 } // namespace
 
 ContactLists::ContactLists(ProgramContext &context, LinkState &link, Programming &programming, DoorsScreen &doors,
@@ -196,45 +204,73 @@ bool ContactLists::ActualitzaTelefons(const QString &number, const QString &name
 {
     CloudState &state = context_.cloud().state();
     if (!contacts::isStorableKey(number)) {
-        state.ErrorFirebase += tr("Número no válido: ") + number;
+        addError(state.ErrorFirebase, tr("Número no válido: ") + number);
         return false;
     }
     const CloudError error = context_.cloud().patchNode(devicePath() + QStringLiteral("/MobileNumbers/") + number,
                                                         contacts::phoneMembers(name, enabled == kOne, button));
     if (error.failed())
-        state.ErrorFirebase += databaseError(error);
+        addError(state.ErrorFirebase, databaseError(error));
     return !error.failed();
 }
 
-void ContactLists::EsborraTelefons(const QString &number)
+bool ContactLists::EsborraTelefons(const QString &number)
 {
     // An empty number would address the whole list.
     if (!contacts::isStorableKey(number))
-        return;
-    CloudAccess &cloud = context_.cloud();
-    cloud.database().remove(CloudAccess::GetRTDBPath(devicePath() + QStringLiteral("/MobileNumbers/") + number));
+        return true;
+    return removed(devicePath() + QStringLiteral("/MobileNumbers/") + number);
+}
+
+bool ContactLists::removed(const QString &path)
+{
+    const DatabaseAnswer answer = context_.cloud().database().remove(CloudAccess::GetRTDBPath(path));
+    if (!answer.ok())
+        addError(context_.cloud().state().ErrorFirebase, databaseError(answer.error));
+    return answer.ok();
+}
+
+// A save or delete that the cloud took whole shows the list as the cloud now holds it. Otherwise
+// the installer is told why, and the list stays as it is: the rows not written still show their
+// edits or marks, ready for another try.
+bool ContactLists::reportedFailure(bool done)
+{
+    const QString &error = context_.cloud().state().ErrorFirebase;
+    if (!error.isEmpty())
+        context_.prompter().ElMeuMessageDlg(dialog::cloudError(error));
+    return !done;
 }
 
 void ContactLists::BBGuardarTelClick()
 {
     if (!contacts::isStorableKey(link_.identConnectar))
         return;
+    context_.cloud().state().ErrorFirebase.clear();
+    bool done = true;
     for (int row = 1; row < phones_.listEnd(); ++row) {
-        if (phones_.rowChanged(row, 1, 4))
-            ActualitzaTelefons(phones_.text(row, 1), phones_.text(row, 2), phones_.text(row, 4), phones_.text(row, 3));
+        if (!phones_.rowChanged(row, 1, 4))
+            continue;
+        if (ActualitzaTelefons(phones_.text(row, 1), phones_.text(row, 2), phones_.text(row, 4), phones_.text(row, 3)))
+            phones_.storeRow(row, phones_.row(row));
+        else
+            done = false;
     }
-    BBLlegirTelClick();
+    if (!reportedFailure(done))
+        BBLlegirTelClick();
 }
 
 void ContactLists::BBEliminarTelClick()
 {
     if (!contacts::isStorableKey(link_.identConnectar))
         return;
+    context_.cloud().state().ErrorFirebase.clear();
+    bool done = true;
     for (int row = 1; row < phones_.listEnd(); ++row) {
         if (phones_.text(row, ContactTable::kMarkColumn) == kOne)
-            EsborraTelefons(phones_.text(row, 1));
+            done = EsborraTelefons(phones_.text(row, 1)) && done;
     }
-    BBLlegirTelClick();
+    if (!reportedFailure(done))
+        BBLlegirTelClick();
 }
 
 bool ContactLists::importPhones(const QString &path)
@@ -326,7 +362,7 @@ bool ContactLists::ActualitzaUsuaris(const QString &uid, const QString &enabled,
         // A row typed by the installer: the user is found by the whole e-mail.
         const NodeRead all = cloud.readNode(QStringLiteral("Users"));
         if (!all.ok()) {
-            state.ErrorFirebase += databaseError(all.error);
+            addError(state.ErrorFirebase, databaseError(all.error));
             return false;
         }
         const std::optional<QString> found = contacts::userWithEmail(all.value, email);
@@ -344,25 +380,23 @@ bool ContactLists::ActualitzaUsuaris(const QString &uid, const QString &enabled,
     const CloudError module = cloud.patchNode(QStringLiteral("Users/") + user + QStringLiteral("/Modulos/") + link_.identConnectar,
                                               contacts::moduleMembers(buttons, on));
     if (module.failed()) {
-        state.ErrorFirebase += databaseError(module);
+        addError(state.ErrorFirebase, databaseError(module));
         written = false;
     }
     const CloudError member = cloud.patchNode(devicePath() + QStringLiteral("/Users"), {{user, on}});
     if (member.failed()) {
-        state.ErrorFirebase += databaseError(member);
+        addError(state.ErrorFirebase, databaseError(member));
         written = false;
     }
     return written;
 }
 
-void ContactLists::EsborraUsuaris(const QString &uid)
+bool ContactLists::EsborraUsuaris(const QString &uid)
 {
     if (!contacts::isStorableKey(uid))
-        return;
-    DatabaseClient &database = context_.cloud().database();
-    if (!database.remove(CloudAccess::GetRTDBPath(devicePath() + QStringLiteral("/Users/") + uid)).ok())
-        return;
-    database.remove(CloudAccess::GetRTDBPath(QStringLiteral("Users/") + uid + QStringLiteral("/Modulos/") + link_.identConnectar));
+        return true;
+    return removed(devicePath() + QStringLiteral("/Users/") + uid)
+        && removed(QStringLiteral("Users/") + uid + QStringLiteral("/Modulos/") + link_.identConnectar);
 }
 
 void ContactLists::reloadUsers()
@@ -375,25 +409,35 @@ void ContactLists::BbGuardarUsuarisClick()
 {
     if (!contacts::isStorableKey(link_.identConnectar))
         return;
+    context_.cloud().state().ErrorFirebase.clear();
+    bool done = true;
     for (int row = 1; row < users_.listEnd(); ++row) {
         // The alias is the user's own: it is not written.
-        if (users_.isModified(row, 1) || users_.isModified(row, ContactTable::kEnabledColumn)
-            || users_.isModified(row, ContactTable::kButtonColumn))
-            ActualitzaUsuaris(users_.text(row, ContactTable::kUserIdColumn), users_.text(row, ContactTable::kEnabledColumn),
-                              users_.text(row, 1), users_.text(row, ContactTable::kButtonColumn));
+        if (!users_.isModified(row, 1) && !users_.isModified(row, ContactTable::kEnabledColumn)
+            && !users_.isModified(row, ContactTable::kButtonColumn))
+            continue;
+        if (ActualitzaUsuaris(users_.text(row, ContactTable::kUserIdColumn), users_.text(row, ContactTable::kEnabledColumn),
+                              users_.text(row, 1), users_.text(row, ContactTable::kButtonColumn)))
+            users_.storeRow(row, users_.row(row));
+        else
+            done = false;
     }
-    reloadUsers();
+    if (!reportedFailure(done))
+        reloadUsers();
 }
 
 void ContactLists::BBEliminarUsuarisClick()
 {
     if (!contacts::isStorableKey(link_.identConnectar))
         return;
+    context_.cloud().state().ErrorFirebase.clear();
+    bool done = true;
     for (int row = 1; row < users_.listEnd(); ++row) {
         if (users_.text(row, ContactTable::kMarkColumn) == kOne)
-            EsborraUsuaris(users_.text(row, ContactTable::kUserIdColumn));
+            done = EsborraUsuaris(users_.text(row, ContactTable::kUserIdColumn)) && done;
     }
-    reloadUsers();
+    if (!reportedFailure(done))
+        reloadUsers();
 }
 
 // --- painting and sorting ------------------------------------------------------------------------

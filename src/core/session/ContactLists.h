@@ -67,11 +67,12 @@ public:
     // Both lists, one or the other, back to their titles and empty.
     void Esborra_Portes(int option);
 
-    // The cloud writes of one row. False when the cloud refused or nothing could be written.
+    // The cloud writes of one row. False when the cloud refused or nothing could be written; the
+    // cloud's answer is added to ErrorFirebase.
     bool ActualitzaTelefons(const QString &number, const QString &name, const QString &button, const QString &enabled);
-    void EsborraTelefons(const QString &number);
+    bool EsborraTelefons(const QString &number);
     bool ActualitzaUsuaris(const QString &uid, const QString &enabled, const QString &email, const QString &buttons);
-    void EsborraUsuaris(const QString &uid);
+    bool EsborraUsuaris(const QString &uid);
 
     // A data cell of the operator grid is painted: true when it shows red as differing from the
     // device (and counts once as modified). Red shows while no transfer runs and either a device
@@ -98,6 +99,8 @@ private:
     bool exportRows(const QString &title, const QString &path, const QList<QStringList> &rows);
     void hideArrow();
     void reloadUsers();
+    bool removed(const QString &path);
+    bool reportedFailure(bool done);
     QString devicePath() const;
 
     ProgramContext &context_;
