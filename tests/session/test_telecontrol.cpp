@@ -272,8 +272,9 @@ private slots:
         QVERIFY(rig.telecontrol->MIBidiClick());
     }
 
-    // "Aceptar" of the settings panel: an empty port changes nothing; otherwise the binding is
-    // stored and saved, and the server moves to it, or says why it cannot.
+    // "Aceptar" of the settings panel: a binding the server can listen on is stored and saved, and
+    // the server moves to it; an empty port, or one the server cannot listen on, is refused with a
+    // word, the panel stays open and the old binding serves on, as stored.
     void theSettingsPanelMovesTheServer_data()
     {
         QTest::addColumn<QString>("ip");
@@ -283,8 +284,8 @@ private slots:
         QTest::addColumn<bool>("listening");
         QTest::newRow("new binding") << "127.0.0.1" << "free" << true << QString() << true;
         QTest::newRow("empty port") << "127.0.0.1" << " " << false << "El puerto no puede estar vacío\r" << true;
-        QTest::newRow("not IPv4") << "::1" << "free" << true << "Error al acceder a la IP de la Central : \r" << false;
-        QTest::newRow("port taken") << "127.0.0.1" << "taken" << true << "Error al acceder a la IP de la Central : \r" << false;
+        QTest::newRow("not IPv4") << "::1" << "free" << false << "Error al acceder a la IP de la Central : \r" << true;
+        QTest::newRow("port taken") << "127.0.0.1" << "taken" << false << "Error al acceder a la IP de la Central : \r" << true;
     }
     void theSettingsPanelMovesTheServer()
     {

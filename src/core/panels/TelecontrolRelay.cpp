@@ -62,15 +62,21 @@ QString TelecontrolRelay::BidiPort() const
 // The error text, empty when the server listens.
 QString TelecontrolRelay::listenOnBinding()
 {
-    const QHostAddress address(BidiIP().trimmed());
+    return listen(server_, BidiIP(), BidiPort());
+}
+
+// Why a server cannot listen on the binding, or nothing when it listens.
+QString TelecontrolRelay::listen(QTcpServer &server, const QString &ip, const QString &portText)
+{
+    const QHostAddress address(ip.trimmed());
     if (address.protocol() != QAbstractSocket::IPv4Protocol)
         return tr("La dirección no es una dirección IPv4");
     bool number = false;
-    const uint port = BidiPort().trimmed().toUInt(&number);
+    const uint port = portText.trimmed().toUInt(&number);
     if (!number || port > 65535)
         return tr("El puerto no es válido");
-    if (!server_.listen(address, quint16(port)))
-        return server_.errorString();
+    if (!server.listen(address, quint16(port)))
+        return server.errorString();
     return {};
 }
 
@@ -95,16 +101,23 @@ bool TelecontrolRelay::BBidiAcceptarClick(const QString &ip, const QString &port
         prompter_.ElMeuMessageDlg(dialog::warning(tr("El puerto no puede estar vacío\r")));
         return false;
     }
+    // The old binding serves on, and stays stored, until the new one is known to work.
+    const bool unchanged = server_.isListening() && ip == BidiIP() && port == BidiPort();
+    QTcpServer trial;
+    if (const QString error = unchanged ? QString() : listen(trial, ip, port); !error.isEmpty()) {
+        prompter_.ElMeuMessageDlg({dialog::error(), tr("Error al acceder a la IP de la Central : \r") + error,
+                                   DialogType::Error, {DialogResult::Ok}, {dialog::aceptar()}, 0});
+        return false;
+    }
+    trial.close();
     ConfigInicial &values = settings_.values();
     values.ipTelecontrol = ip;
     values.portTelecontrol = port;
-    server_.close();
-    const QString error = listenOnBinding();
-    settings_.GuardarConfigInicial();
-    if (!error.isEmpty()) {
-        prompter_.ElMeuMessageDlg({dialog::error(), tr("Error al acceder a la IP de la Central : \r") + error,
-                                   DialogType::Error, {DialogResult::Ok}, {dialog::aceptar()}, 0});
+    if (!unchanged) {
+        server_.close();
+        listenOnBinding();
     }
+    settings_.GuardarConfigInicial();
     return true;
 }
 

@@ -80,6 +80,7 @@ private:
     void leaveTelecontrol();
     void AguileraTelecontrol(bool on);
     bool remoteOpen() const;
+    static QString listen(QTcpServer &server, const QString &ip, const QString &port);
 
     LinkState &link_;
     MqttTransport &mqtt_;
