@@ -18,21 +18,18 @@ bool systemReportsOffline()
 
 } // namespace
 
-ProbeInternetCheck::ProbeInternetCheck(QUrl probe, int timeoutMs)
-    : probe_(std::move(probe))
-    , timeoutMs_(timeoutMs)
+ProbeInternetCheck::ProbeInternetCheck(const QString &runDatabase, int timeoutMs)
+    : timeoutMs_(timeoutMs)
 {
-}
-
-QUrl ProbeInternetCheck::configuredProbe()
-{
-    const QString configured = qEnvironmentVariable("QUELTA_INTERNET_PROBE");
-    return QUrl(configured.isEmpty() ? QStringLiteral("http://www.msftconnecttest.com/connecttest.txt") : configured);
+    const QString environment = qEnvironmentVariable("QUELTA_INTERNET_PROBE");
+    const QString chosen = environment.isEmpty() ? runDatabase : environment;
+    chosen_ = !chosen.isEmpty();
+    probe_ = QUrl(chosen_ ? chosen : QStringLiteral("http://www.msftconnecttest.com/connecttest.txt"));
 }
 
 bool ProbeInternetCheck::isOnline()
 {
-    if (systemReportsOffline())
+    if (!chosen_ && systemReportsOffline())
         return false;
     QNetworkAccessManager network;
     QNetworkRequest request(probe_);

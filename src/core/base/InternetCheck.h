@@ -12,19 +12,20 @@ public:
     virtual bool isOnline() = 0;
 };
 
-// Online when the system does not report the network as down and the probe address answers.
-// QUELTA_INTERNET_PROBE in the environment replaces the probe address.
+// Online when the probe address answers. The built-in probe is asked only when the system does not
+// report its network as down; a probe chosen for this run (QUELTA_INTERNET_PROBE in the environment,
+// else the cloud database named for the run) decides alone, as a local cloud answers on a machine
+// with no route out.
 class ProbeInternetCheck : public InternetCheck
 {
 public:
-    explicit ProbeInternetCheck(QUrl probe = configuredProbe(), int timeoutMs = 4000);
+    explicit ProbeInternetCheck(const QString &runDatabase = {}, int timeoutMs = 4000);
 
     bool isOnline() override;
 
-    static QUrl configuredProbe();
-
 private:
     QUrl probe_;
+    bool chosen_;
     int timeoutMs_;
 };
 
