@@ -8,18 +8,18 @@ using namespace quelta;
 
 namespace {
 
-// A local web server that answers every request with an empty 200.
+// A local web server that answers every request with an empty page of the given status.
 class AnsweringServer : public QTcpServer
 {
 public:
-    AnsweringServer()
+    explicit AnsweringServer(const QByteArray &status)
     {
         listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, status] {
             QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, status] {
                 socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                 socket->disconnectFromHost();
             });
         });
@@ -35,21 +35,25 @@ class TestInternetCheck : public QObject
 
 private slots:
     // A probe chosen for the run decides alone, whatever the system says of its network: a local
-    // cloud answers on a machine with no route out.
+    // cloud answers on a machine with no route out. Any answer counts, as a database answers its
+    // root with "404 Not Found".
     void aChosenProbeDecides_data()
     {
         QTest::addColumn<bool>("fromEnvironment");
         QTest::addColumn<bool>("answering");
-        QTest::newRow("run's database, answering") << false << true;
-        QTest::newRow("run's database, closed") << false << false;
-        QTest::newRow("environment, answering") << true << true;
-        QTest::newRow("environment over the run's database") << true << false;
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("run's database, answering") << false << true << QByteArray("200 OK");
+        QTest::newRow("run's database, not found") << false << true << QByteArray("404 Not Found");
+        QTest::newRow("run's database, closed") << false << false << QByteArray("200 OK");
+        QTest::newRow("environment, answering") << true << true << QByteArray("200 OK");
+        QTest::newRow("environment over the run's database") << true << false << QByteArray("200 OK");
     }
     void aChosenProbeDecides()
     {
         QFETCH(bool, fromEnvironment);
         QFETCH(bool, answering);
-        AnsweringServer server;
+        QFETCH(QByteArray, status);
+        AnsweringServer server(status);
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const QString closedUrl = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());

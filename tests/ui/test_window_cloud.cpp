@@ -3,11 +3,11 @@
 // a device on line by neither link shows its last state with its fire panel's event lists.
 
 #include "CloudSim.h"
-#include "FakeInternet.h"
 #include "PseudoTerminal.h"
 #include "ScriptedPrompter.h"
 #include "ShellHarness.h"
 
+#include "core/base/InternetCheck.h"
 #include "core/codecs/StringCipher.h"
 #include "core/session/Shell.h"
 #include "ui/mainwindow/TFPrincipalQueltaES.h"
@@ -45,7 +45,7 @@ class TestWindowCloud : public QObject
     test::PseudoTerminal port_; // a port without a device
     QTemporaryDir dir_;
     test::ScriptedPrompter prompter_;
-    test::FakeInternet internet_;
+    std::unique_ptr<ProbeInternetCheck> internet_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<ui::TFPrincipalQueltaES> window_;
 
@@ -62,16 +62,19 @@ class TestWindowCloud : public QObject
     }
 
 private slots:
-    // The demo installer as a previous run left him: signed in, no device on the port.
+    // The demo installer as a previous run left him: signed in, no device on the port. The internet
+    // check is the program's own, given the cloud of the run as the demo gives it: on a machine
+    // without a route out, the local cloud still answers.
     void initTestCase()
     {
         QVERIFY(sim_.start(demoSeed()));
+        qunsetenv("QUELTA_INTERNET_PROBE");
+        internet_ = std::make_unique<ProbeInternetCheck>(sim_.url());
         storeSetting("REG3", QStringLiteral("instalador@quelta.test"));
         storeSetting("REG4", QStringLiteral("quelta-demo"));
         storeSetting("REG5", QStringLiteral("demo-installer"));
-        internet_.online = true;
         const CloudEndpoints endpoints = test::localCloud(sim_.url());
-        shell_ = std::make_unique<Shell>(prompter_, internet_,
+        shell_ = std::make_unique<Shell>(prompter_, *internet_,
                                          std::make_unique<QSettings>(dir_.filePath(QStringLiteral("s.ini")), QSettings::IniFormat),
                                          dir_.filePath(QStringLiteral("quelta")), endpoints);
         shell_->setPortForThisRun(port_.slavePath());

@@ -38,7 +38,8 @@ bool ProbeInternetCheck::isOnline()
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool online = reply->error() == QNetworkReply::NoError;
+    // Any answer counts, an error status too: a cloud database answers its root with 404.
+    const bool online = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     reply->deleteLater();
     return online;
 }
