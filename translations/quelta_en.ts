@@ -5137,5 +5137,17 @@ Closing the connection</translation>
         <source>Se ha cortado la comunicación entre el equipo Quelta y el servidor de actualizaciones</source>
         <translation>Communication between the Quelta device and the update server has been interrupted</translation>
     </message>
+    <message>
+        <source>El equipo no se ha actualizado a la versión </source>
+        <translation>The device has not been updated to version </translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con su versión anterior</source>
+        <translation>It still runs its previous version</translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con la versión </source>
+        <translation>It still runs version </translation>
+    </message>
 </context>
 </TS>

@@ -5137,5 +5137,17 @@ Se cierra la conexión</translation>
         <source>Se ha cortado la comunicación entre el equipo Quelta y el servidor de actualizaciones</source>
         <translation>Se ha cortado la comunicación entre el equipo Quelta y el servidor de actualizaciones</translation>
     </message>
+    <message>
+        <source>El equipo no se ha actualizado a la versión </source>
+        <translation>El equipo no se ha actualizado a la versión </translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con su versión anterior</source>
+        <translation>Sigue funcionando con su versión anterior</translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con la versión </source>
+        <translation>Sigue funcionando con la versión </translation>
+    </message>
 </context>
 </TS>

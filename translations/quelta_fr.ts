@@ -5137,5 +5137,17 @@ La connexion va être fermée</translation>
         <source>Se ha cortado la comunicación entre el equipo Quelta y el servidor de actualizaciones</source>
         <translation>La communication entre le transmetteur Quelta et le serveur de mises à jour a été interrompue</translation>
     </message>
+    <message>
+        <source>El equipo no se ha actualizado a la versión </source>
+        <translation>Le transmetteur n&apos;a pas été mis à jour vers la version </translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con su versión anterior</source>
+        <translation>Il fonctionne toujours avec sa version précédente</translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con la versión </source>
+        <translation>Il fonctionne toujours avec la version </translation>
+    </message>
 </context>
 </TS>

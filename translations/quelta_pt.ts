@@ -5137,5 +5137,17 @@ A ligação vai ser fechada</translation>
         <source>Se ha cortado la comunicación entre el equipo Quelta y el servidor de actualizaciones</source>
         <translation>Perdeu-se a comunicação entre o equipamento Quelta e o servidor de atualizações</translation>
     </message>
+    <message>
+        <source>El equipo no se ha actualizado a la versión </source>
+        <translation>O equipamento não foi atualizado para a versão </translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con su versión anterior</source>
+        <translation>Continua a funcionar com a sua versão anterior</translation>
+    </message>
+    <message>
+        <source>Sigue funcionando con la versión </source>
+        <translation>Continua a funcionar com a versão </translation>
+    </message>
 </context>
 </TS>

@@ -78,7 +78,8 @@ private slots:
     }
 
     // To the end: the window's progress texts on stderr, the closing message on stdout. A device
-    // whose image fails its CRC ends with the window's dialog, caption first.
+    // whose image fails its CRC ends with the window's dialog, caption first: not updated, still on
+    // the version it had.
     void installs_data()
     {
         QTest::addColumn<QStringList>("deviceOptions");
@@ -88,7 +89,8 @@ private slots:
         QTest::newRow("to the end") << QStringList() << 0 << "Quelta actualizado a la versión " + kVersion + "\n"
                                     << "Envío ... (Bloque 5 / 5)";
         QTest::newRow("image CRC") << QStringList{"--fault", "update-image-crc"} << 6 << QString()
-                                   << "ACTUALIZACION DEL QUELTA: FALLO DE CRC: Quelta actualizado a la versión " + kVersion;
+                                   << "ACTUALIZACION DEL QUELTA: FALLO DE CRC: El equipo no se ha actualizado a la versión "
+                                          + kVersion + " Sigue funcionando con la versión Quelta_v8.7.12";
     }
 
     void installs()
@@ -104,6 +106,9 @@ private slots:
         QCOMPARE(run.out, out);
         QVERIFY2(run.err.contains(QStringLiteral("VERSION : %1 Petición bloque 1 / 5").arg(kVersion)), qPrintable(run.err));
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
+        // Only a device that took its new firmware is said to be updated.
+        const QString updated = QStringLiteral("Quelta actualizado a la versión");
+        QCOMPARE(run.err.contains(updated) || run.out.contains(updated), exitCode == 0);
     }
 
     void anUnknownVersionIsRefused()

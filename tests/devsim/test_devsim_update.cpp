@@ -371,6 +371,26 @@ private slots:
         QCOMPARE(bench.version(), versionReply("Quelta_v8.7.12"));
     }
 
+    // A tool that stopped the update halfway and asks for the version again and again does not hold
+    // the device in it: with no block coming the update is given up, and the old firmware answers.
+    void versionRequestsDoNotKeepAnUpdateAlive()
+    {
+        Device::UpdateTiming timing = Bench::quickTiming();
+        timing.abandonMs = 600;
+        Bench bench({}, timing);
+        const Image image(80, 32);
+        QCOMPARE(bench.exchange(image.offer()), Lines{request(0)});
+        QCOMPARE(bench.exchange(image.frame(0)), Lines{request(1)});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("given up")));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2 * timing.abandonMs) {
+            bench.device.receive("\rqz+ver\r");
+            QTest::qWait(150);
+        }
+        QCOMPARE(bench.version(), versionReply("Quelta_v8.7.12"));
+    }
+
     // Paced as a serial line both ways; restarts deaf and mute.
     void transfersOverThePseudoTerminal()
     {

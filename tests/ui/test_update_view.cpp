@@ -89,14 +89,15 @@ struct ViewHarness
         find<QPushButton>(QStringLiteral("BBuscarVersions"))->click();
         return listed();
     }
-    // The progress widgets, shown or hidden together.
+    // The progress widgets, shown or hidden together; the button that would end the update stays
+    // hidden, so that no click stops a firmware being written.
     bool progressShown(bool shown) const
     {
-        for (const char *name : {"LActualitzant", "PBActualitzacio", "BDesconnectarTCPActu"}) {
+        for (const char *name : {"LActualitzant", "PBActualitzacio"}) {
             if (find(QLatin1String(name))->isHidden() == shown)
                 return false;
         }
-        return true;
+        return find(QStringLiteral("BDesconnectarTCPActu"))->isHidden();
     }
 };
 
@@ -221,7 +222,7 @@ private slots:
         if (row == 0)
             screenshot(*h.view, QStringLiteral("update-starting.png"));
 
-        h.find<QPushButton>(QStringLiteral("BDesconnectarTCPActu"))->click();
+        h.session().BDesconnectarTCPActuClick();
         QVERIFY(!h.session().busy());
         QVERIFY(h.progressShown(false));
     }
@@ -319,6 +320,7 @@ private slots:
         auto *label = view.findChild<QLabel *>(QStringLiteral("LActualitzant"));
         QTRY_VERIFY_WITH_TIMEOUT(label->isVisible() && label->text().contains(QLatin1String("Bloque 3 / 6")), 20000);
         QCOMPARE(view.findChild<QProgressBar *>(QStringLiteral("PBActualitzacio"))->maximum(), 6);
+        QVERIFY(view.findChild<QPushButton *>(QStringLiteral("BDesconnectarTCPActu"))->isHidden());
         screenshot(view, QStringLiteral("update-running.png"));
         QVERIFY(ended.wait(30000));
         QVERIFY(ended.first().first().value<update::Outcome>().success);

@@ -7,7 +7,10 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
+
+#include <memory>
 
 using namespace quelta;
 using namespace quelta::update;
@@ -17,6 +20,8 @@ namespace {
 // The watchdog's 30 s become 3 s; the device's own waits are its own.
 constexpr int kTimeDivisor = 10;
 const QString kVersion = QStringLiteral("Quelta_v8.7.15");
+// The firmware quelta-devsim runs before any update.
+const QString kOldVersion = QStringLiteral("Quelta_v8.7.12");
 
 struct Rig
 {
@@ -33,6 +38,10 @@ struct Rig
                                                                       QStringLiteral("0.5")} + deviceOptions))
             return false;
         shell = &harness.create(device.portPath(), kTimeDivisor);
+        // An Aguilera panel behind the device opens the telecontrol server here.
+        ConfigInicial &settings = shell->context().settings().values();
+        settings.ipTelecontrol = QStringLiteral("127.0.0.1");
+        settings.portTelecontrol = QStringLiteral("0");
         shell->loadDictionaries();
         shell->startLink();
         shell->FormActivate(test::noSignInWindow);
@@ -67,6 +76,29 @@ struct Rig
         if (!ended.wait(timeoutMs))
             return {false, QStringLiteral("did not end"), {}};
         return ended.first().first().value<Outcome>();
+    }
+
+    // A port on this host where nothing listens.
+    static quint16 closedPort()
+    {
+        QTcpServer closed;
+        if (!closed.listen(QHostAddress::LocalHost))
+            return 0;
+        return closed.serverPort();
+    }
+
+    // A client of the telecontrol server, taken in.
+    std::unique_ptr<QTcpSocket> telecontrolClient()
+    {
+        TelecontrolRelay &relay = shell->telecontrol().relay();
+        if (!QTest::qWaitFor([&relay] { return relay.listening(); }, 15000))
+            return nullptr;
+        auto socket = std::make_unique<QTcpSocket>();
+        QSignalSpy taken(&relay, &TelecontrolRelay::clientConnected);
+        socket->connectToHost(QHostAddress::LocalHost, relay.serverPort());
+        if (!socket->waitForConnected(5000) || !taken.wait(5000))
+            return nullptr;
+        return socket;
     }
 
     bool traced(const QString &text) const
@@ -180,7 +212,10 @@ private slots:
         const QStringList none;
         const QStringList fault{QStringLiteral("--fault")};
         QTest::newRow("image CRC") << fault + QStringList{"update-image-crc"} << none
-                                   << "ACTUALIZACION DEL QUELTA: FALLO DE CRC" << "\r\nQuelta actualizado a la versión " + kVersion << true;
+                                   << "ACTUALIZACION DEL QUELTA: FALLO DE CRC"
+                                   << "\r\nEl equipo no se ha actualizado a la versión " + kVersion
+                                          + "\r\nSigue funcionando con la versión " + kOldVersion
+                                   << true;
         QTest::newRow("three fields") << none << fault + QStringList{"act-fields=3"} << "ERROR"
                                       << "ERROR EN LA ACTUALIZACION\r\n1024,5000," << true;
         QTest::newRow("two bad frames") << none << fault + QStringList{"bad-crc-twice"} << "ERROR"
@@ -213,6 +248,74 @@ private slots:
         QCOMPARE(rig.link().espero, QStringLiteral("+ver"));
         if (deviceComesBack)
             QTRY_VERIFY_WITH_TIMEOUT(test::connected(*rig.shell), 20000);
+        QVERIFY2(!outcome.text.contains(QLatin1String("Quelta actualizado")), qPrintable(outcome.text));
+    }
+
+    // A device told to stop halfway through its firmware keeps the one it had: once it gives the
+    // update up, the version it reports is the old one.
+    void anAbortedUpdateLeavesTheOldFirmware()
+    {
+        Rig rig;
+        QVERIFY(rig.start({}, image(65536)));
+        QVERIFY(rig.list().success);
+        QSignalSpy ended(&rig.session(), &UpdateSession::updateFinished);
+        rig.session().SGVersionsDblClick(0);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.session().progress() >= 3, 20000);
+        // Only what the device says from here on counts.
+        QStringList versionReplies;
+        QObject::connect(&rig.shell->device().dispatcher(), &ReplyDispatcher::versionReplyArrived, rig.shell,
+                         [&versionReplies](const QString &line) { versionReplies << line; });
+        rig.session().BDesconnectarTCPActuClick();
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!ended.first().first().value<Outcome>().success);
+        QVERIFY(!rig.link().updateRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!versionReplies.isEmpty(), 45000);
+        const std::optional<VersionReply> reply = parseVersionReply(versionReplies.first());
+        QVERIFY(reply);
+        QCOMPARE(reply->fields.value(0), kOldVersion);
+        QTRY_VERIFY_WITH_TIMEOUT(test::connected(*rig.shell) && rig.link().firmware == kOldVersion, 15000);
+    }
+
+    // A telecontrol client goes only with an update that reached the device; one that never
+    // started leaves the panel in telecontrol.
+    void onlyAnUpdateThatRanEndsTelecontrol_data()
+    {
+        QTest::addColumn<QStringList>("serverOptions");
+        QTest::addColumn<bool>("serverReachable");
+        QTest::addColumn<bool>("clientStays");
+        const QStringList fault{QStringLiteral("--fault")};
+        QTest::newRow("update server unreachable") << QStringList() << false << true;
+        QTest::newRow("update refused by the server") << fault + QStringList{"act-fields=3"} << true << true;
+        QTest::newRow("update to its end") << QStringList() << true << false;
+    }
+
+    void onlyAnUpdateThatRanEndsTelecontrol()
+    {
+        QFETCH(QStringList, serverOptions);
+        QFETCH(bool, serverReachable);
+        QFETCH(bool, clientStays);
+        Rig rig;
+        QVERIFY(rig.start({QStringLiteral("--config"), test::SimulatedDevice::config(QStringLiteral("aesa.json"))},
+                          image(3000) + serverOptions));
+        const std::unique_ptr<QTcpSocket> client = rig.telecontrolClient();
+        QVERIFY(client);
+        QVERIFY(rig.link().bidiCentral);
+        QVERIFY(rig.list().success);
+        if (!serverReachable) {
+            const quint16 port = Rig::closedPort();
+            QVERIFY(port != 0);
+            rig.session().setServer({QStringLiteral("127.0.0.1"), port, QByteArrayLiteral("Qu3lt@Upd8")});
+        }
+        QSignalSpy gone(&rig.shell->telecontrol().relay(), &TelecontrolRelay::clientDisconnected);
+        const Outcome outcome = rig.install();
+        QCOMPARE(outcome.success, !clientStays);
+        QCOMPARE(rig.shell->telecontrol().relay().connex_prog_Agui(), clientStays);
+        QCOMPARE(rig.link().bidiCentral, clientStays);
+        QCOMPARE(gone.size(), clientStays ? 0 : 1);
+        if (!clientStays)
+            QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
+        else
+            QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
     }
 
     // One bad frame after a good one is only written to the console.

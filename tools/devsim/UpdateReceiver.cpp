@@ -122,7 +122,6 @@ void UpdateReceiver::receiveBytes(QByteArrayView bytes)
 {
     if (phase_ != Phase::Receiving || bytes.isEmpty())
         return;
-    idleTimer_.start();
     while (!bytes.isEmpty() && phase_ == Phase::Receiving) {
         if (discarding_) {
             discarded_ += bytes.size();
@@ -151,6 +150,9 @@ void UpdateReceiver::append(QByteArrayView &bytes)
         bytes = {};
         return;
     }
+    // Only a block of the image keeps the update alive: commands or noise on the line do not.
+    if (block)
+        idleTimer_.start();
     if (block && frame_.size() == offer_.frameLength(*block)) {
         frameTimer_.stop();
         take(std::exchange(frame_, {}), frameStartNs_);

@@ -54,8 +54,8 @@ public:
     // After bytes that cannot start a frame, the rest of the frame is let go by until the line is
     // quiet this long; then the block is asked for again.
     static constexpr int kResyncQuietMs = 100;
-    // Nothing at all arriving this long after a request: the update is given up and the device
-    // carries on with the firmware it has.
+    // No block of the image arriving this long after a request (bytes that cannot start one do not
+    // count): the update is given up and the device carries on with the firmware it has.
     static constexpr int kAbandonMs = 20000;
 
     struct Timing

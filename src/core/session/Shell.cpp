@@ -57,8 +57,12 @@ void Shell::connectUpdate()
     connect(&device_.supervisor(), &LinkSupervisor::ledsTicked, &update_, &update::UpdateSession::TimerLedsTick);
     connect(&update_, &update::UpdateSession::offline, this, &Shell::showOffline);
     connect(this, &Shell::fieldsCleared, &update_, &update::UpdateSession::InicialitzaSGVersions);
-    // Every end of an update lets a telecontrol client go, as the device restarts or is looked for anew.
-    connect(&update_, &update::UpdateSession::updateFinished, &telecontrol_, &Telecontrol::closeClient);
+    // An update that reached the device lets a telecontrol client go, as the device restarts or is
+    // looked for anew; one refused or never connected leaves the panel's session alone.
+    connect(&update_, &update::UpdateSession::updateFinished, &telecontrol_, [this](const update::Outcome &outcome) {
+        if (outcome.ran)
+            telecontrol_.closeClient();
+    });
     update_.setRequestFields([this] { return deviceForUpdate(); });
 }
 

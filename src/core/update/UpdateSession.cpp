@@ -12,6 +12,7 @@
 #include "core/link/ProgrammingLock.h"
 #include "core/link/ReplyDispatcher.h"
 
+#include <utility>
 
 namespace quelta::update {
 namespace {
@@ -230,6 +231,8 @@ void UpdateSession::SGVersionsDblClick(int row)
         return;
     const FirmwareVersion &chosen = versions_.at(row);
     versioActu_ = chosen.version + QLatin1Char('(') + chosen.description + QLatin1Char(')');
+    firmwareBefore_ = links_.link.firmware;
+    transferStarted_ = false;
     ConnectarTCPAsinActu();
 }
 
@@ -296,6 +299,7 @@ void UpdateSession::RebutIPActu(const QString &text)
         return;
     }
     links_.channel.sendBytes(checked::split(checked::toBytes(text)).text);
+    transferStarted_ = true;
     links_.link.tempsActu = kWatchdogTicks;
     midafitxer_ = acceptance->fileSize;
     screen_.trace.Escriure_REPortserie(QStringLiteral(" El fitxer ") + shownVersion(versioActu_) + QStringLiteral(" té ")
@@ -344,14 +348,21 @@ void UpdateSession::actOnDeviceCode(const QString &text)
                       + QString::number(totalpack_));
         return;
     }
-    if (code == kFinished || code == kImageCrcFailed) {
+    if (code == kFinished) {
         deviceRebooting();
         const QString message = QStringLiteral("\r\n") + tr("Quelta actualizado a la versión ") + shownVersion(versioActu_);
-        if (code == kFinished)
-            finishUpdate({true, caption(), message}, timed(DialogType::Information, caption(), message, 0));
-        else
-            finishUpdate({false, tr("ACTUALIZACION DEL QUELTA: FALLO DE CRC"), message},
-                         timed(DialogType::Warning, tr("ACTUALIZACION DEL QUELTA: FALLO DE CRC"), message, 0));
+        finishUpdate({true, caption(), message}, timed(DialogType::Information, caption(), message, 0));
+        return;
+    }
+    if (code == kImageCrcFailed) {
+        // The device refused the image it was sent: it restarts with the firmware it had.
+        deviceRebooting();
+        const QString message = QStringLiteral("\r\n") + tr("El equipo no se ha actualizado a la versión ")
+            + shownVersion(versioActu_) + QStringLiteral("\r\n")
+            + (firmwareBefore_.isEmpty() ? tr("Sigue funcionando con su versión anterior")
+                                         : tr("Sigue funcionando con la versión ") + firmwareBefore_);
+        const QString crcCaption = tr("ACTUALIZACION DEL QUELTA: FALLO DE CRC");
+        finishUpdate({false, crcCaption, message}, timed(DialogType::Warning, crcCaption, message, 0));
         return;
     }
     if (const QString frameError = frameErrorText(code); !frameError.isEmpty()) {
@@ -464,8 +475,9 @@ void UpdateSession::TimerLedsTick()
     finishUpdate({false, dialog::error(), message}, timed(DialogType::Error, dialog::error(), message, 5));
 }
 
-void UpdateSession::finishUpdate(const Outcome &outcome, const DialogRequest &dialog)
+void UpdateSession::finishUpdate(Outcome outcome, const DialogRequest &dialog)
 {
+    outcome.ran = std::exchange(transferStarted_, false);
     emit changed();
     emit updateFinished(outcome);
     if (!dialog.message.isEmpty())

@@ -32,6 +32,9 @@ struct Outcome
     bool success = false;
     QString caption; // empty when the update ended without a message
     QString text;
+    // The update reached the device (it was sent the start of the transfer): the device restarts or
+    // is looked for anew. An update refused, or whose server could not be reached, left it alone.
+    bool ran = false;
 };
 
 // The firmware update: the list of versions the update server offers for the linked device, and
@@ -127,7 +130,7 @@ private:
     void showBlock(const QString &what);
     void setProgress(int value);
     void finishListing(const Outcome &outcome, const DialogRequest &dialog);
-    void finishUpdate(const Outcome &outcome, const DialogRequest &dialog);
+    void finishUpdate(Outcome outcome, const DialogRequest &dialog);
     QString versionLine() const;
 
     Links links_;
@@ -148,6 +151,8 @@ private:
     bool progressVisible_ = false;
 
     QString versioActu_;
+    QString firmwareBefore_; // what the device ran when the update started
+    bool transferStarted_ = false;
     qint64 midafitxer_ = 0;
     int totalpack_ = 0;
     int packactual_ = 0;

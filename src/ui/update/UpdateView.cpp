@@ -1,6 +1,7 @@
 #include "ui/update/UpdateView.h"
 
 #include "core/update/UpdateSession.h"
+#include "ui/dialogs/ShownText.h"
 #include "ui/editors/ListGrid.h"
 
 #include <QEvent>
@@ -139,8 +140,10 @@ QGroupBox *UpdateView::buildVersionGrid()
     connect(BBuscarVersions_, &QPushButton::clicked, this, [this] { session_.BBuscarVersionsClick(); });
     BTotesVer_ = pushButton("BTotesVer", versionsBox_);
     connect(BTotesVer_, &QPushButton::clicked, this, [this] { session_.BBuscarVersionsClick(); });
+    // Hidden: a click would stop the device halfway through writing its firmware.
     BDesconnectarTCPActu_ = pushButton("BDesconnectarTCPActu", versionsBox_);
     BDesconnectarTCPActu_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    BDesconnectarTCPActu_->hide();
     connect(BDesconnectarTCPActu_, &QPushButton::clicked, this, [this] { session_.BDesconnectarTCPActuClick(); });
 
     auto *buttons = new QVBoxLayout;
@@ -209,12 +212,11 @@ void UpdateView::fitColumns()
 void UpdateView::showProgress()
 {
     const bool running = session_.progressVisible();
-    LActualitzant_->setText(session_.progressText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    LActualitzant_->setText(shownText(session_.progressText()));
     PBActualitzacio_->setRange(0, session_.progressMaximum());
     PBActualitzacio_->setValue(session_.progress());
     LActualitzant_->setVisible(running);
     PBActualitzacio_->setVisible(running);
-    BDesconnectarTCPActu_->setVisible(running);
 }
 
 void UpdateView::retranslateUi()

@@ -21,8 +21,8 @@ namespace quelta::ui {
 
 // PActualitzacions, the firmware update view: the device's versions, the versions the update
 // server offers with a download button each, the buttons that list them again, and while an update
-// runs its progress and the button that ends it. It paints the update session and hands it the
-// clicks.
+// runs its progress. The button that would end the update stays hidden: nothing in the view stops a
+// device halfway through writing its firmware. It paints the update session and hands it the clicks.
 class UpdateView : public QWidget
 {
     Q_OBJECT
