@@ -4525,6 +4525,26 @@ Are you sure?</translation>
         <source>Contraseña</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <source>Conexión cifrada (TLS)</source>
+        <translation>Encrypted connection (TLS)</translation>
+    </message>
+    <message>
+        <source>Certificados del sistema</source>
+        <translation>System certificates</translation>
+    </message>
+    <message>
+        <source>Examinar...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Certificado CA</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</source>
+        <translation>Certificates (*.pem *.crt *.cer);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::DeviceDirectoryView</name>

@@ -4525,6 +4525,26 @@ Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</translatio
         <source>Contraseña</source>
         <translation>Contraseña</translation>
     </message>
+    <message>
+        <source>Conexión cifrada (TLS)</source>
+        <translation>Conexión cifrada (TLS)</translation>
+    </message>
+    <message>
+        <source>Certificados del sistema</source>
+        <translation>Certificados del sistema</translation>
+    </message>
+    <message>
+        <source>Examinar...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Certificado CA</source>
+        <translation>Certificado CA</translation>
+    </message>
+    <message>
+        <source>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</source>
+        <translation>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::DeviceDirectoryView</name>

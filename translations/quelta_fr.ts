@@ -4525,6 +4525,26 @@ Pour enregistrer un modèle avec les champs marqués, cliquez sur [Rouge]</trans
         <source>Contraseña</source>
         <translation>Mot de passe</translation>
     </message>
+    <message>
+        <source>Conexión cifrada (TLS)</source>
+        <translation>Connexion chiffrée (TLS)</translation>
+    </message>
+    <message>
+        <source>Certificados del sistema</source>
+        <translation>Certificats du système</translation>
+    </message>
+    <message>
+        <source>Examinar...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Certificado CA</source>
+        <translation>Certificat CA</translation>
+    </message>
+    <message>
+        <source>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</source>
+        <translation>Certificats (*.pem *.crt *.cer);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::DeviceDirectoryView</name>

@@ -4525,6 +4525,26 @@ Tem a certeza?</translation>
         <source>Contraseña</source>
         <translation>Palavra-passe</translation>
     </message>
+    <message>
+        <source>Conexión cifrada (TLS)</source>
+        <translation>Ligação cifrada (TLS)</translation>
+    </message>
+    <message>
+        <source>Certificados del sistema</source>
+        <translation>Certificados do sistema</translation>
+    </message>
+    <message>
+        <source>Examinar...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Certificado CA</source>
+        <translation>Certificado CA</translation>
+    </message>
+    <message>
+        <source>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</source>
+        <translation>Certificados (*.pem *.crt *.cer);;Todos os ficheiros (*)</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::DeviceDirectoryView</name>

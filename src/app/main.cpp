@@ -30,7 +30,8 @@ struct RunOptions
 }
 
 // "--port NAME" and "--broker HOST[:PORT]" point this run at another serial port (a simulated
-// device's pseudo-terminal) and another MQTT broker without changing the stored choices;
+// device's pseudo-terminal) and another MQTT broker without changing the stored choices, the broker
+// over TLS with "--broker-tls" (and "--broker-cafile FILE" for an authority of its own);
 // "--cloud-db", "--cloud-auth" and "--api-key" at another cloud (a local stand-in or emulators);
 // "--update-server" and "--update-key" at another firmware-update server.
 RunOptions optionsForThisRun(const QApplication &app)
@@ -42,6 +43,12 @@ RunOptions optionsForThisRun(const QApplication &app)
                                   QStringLiteral("NAME"));
     const QCommandLineOption broker(QStringLiteral("broker"), QStringLiteral("MQTT broker for this run."),
                                     QStringLiteral("HOST[:PORT]"));
+    const QCommandLineOption brokerTls(QStringLiteral("broker-tls"),
+                                       QStringLiteral("With --broker: TLS, the broker's certificate checked (port 8883 unless given)."));
+    const QCommandLineOption brokerCaFile(QStringLiteral("broker-cafile"),
+                                          QStringLiteral("With --broker-tls: the authorities (PEM) the broker's certificate is checked "
+                                                         "against instead of the system's."),
+                                          QStringLiteral("FILE"));
     const QCommandLineOption database(QStringLiteral("cloud-db"), QStringLiteral("Cloud database address for this run."),
                                       QStringLiteral("URL"));
     const QCommandLineOption identity(QStringLiteral("cloud-auth"),
@@ -52,14 +59,19 @@ RunOptions optionsForThisRun(const QApplication &app)
                                           QStringLiteral("Firmware-update server for this run."), QStringLiteral("HOST[:PORT]"));
     const QCommandLineOption updateKey(QStringLiteral("update-key"),
                                        QStringLiteral("The firmware-update server's key (10 characters)."), QStringLiteral("KEY"));
-    parser.addOptions({port, broker, database, identity, apiKey, updateServer, updateKey});
+    parser.addOptions({port, broker, brokerTls, brokerCaFile, database, identity, apiKey, updateServer, updateKey});
     parser.process(app);
     RunOptions options{parser.value(port), std::nullopt,
                        {parser.value(database), parser.value(identity), parser.value(apiKey)}, std::nullopt};
+    if ((parser.isSet(brokerTls) || parser.isSet(brokerCaFile)) && !parser.isSet(broker))
+        refuse("quelta: --broker-tls and --broker-cafile go with --broker HOST[:PORT]\n");
+    if (parser.isSet(brokerCaFile) && !parser.isSet(brokerTls))
+        refuse("quelta: --broker-cafile goes with --broker-tls\n");
     if (parser.isSet(broker)) {
-        options.broker = quelta::brokerAddress(parser.value(broker));
+        options.broker = quelta::brokerAddress(parser.value(broker), parser.isSet(brokerTls));
         if (!options.broker)
             refuse("quelta: --broker takes HOST or HOST:PORT\n");
+        options.broker->caFile = parser.value(brokerCaFile);
     }
     if (parser.isSet(updateServer)) {
         options.updateServer = quelta::update::serverAddress(parser.value(updateServer));

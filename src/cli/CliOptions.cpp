@@ -217,7 +217,8 @@ QString takeCommandArguments(CliOptions &options, QStringList rest)
 std::optional<QString> takeRemoteOption(CliOptions &options, const QString &option, const QString &value)
 {
     static const QStringList names = {QStringLiteral("--mqtt"), QStringLiteral("--id"), QStringLiteral("--mqtt-user"),
-                                      QStringLiteral("--mqtt-password"), QStringLiteral("--client-id")};
+                                      QStringLiteral("--mqtt-password"), QStringLiteral("--client-id"),
+                                      QStringLiteral("--mqtt-cafile")};
     if (!names.contains(option))
         return std::nullopt;
     RemoteOptions &remote = options.remote ? *options.remote : options.remote.emplace();
@@ -225,8 +226,9 @@ std::optional<QString> takeRemoteOption(CliOptions &options, const QString &opti
         const std::optional<MqttSettings> broker = brokerAddress(value);
         if (!broker)
             return QStringLiteral("--mqtt takes HOST or HOST:PORT");
-        remote.broker.host = broker->host;
-        remote.broker.port = broker->port;
+        remote.address = value;
+    } else if (option == QLatin1String("--mqtt-cafile")) {
+        remote.broker.caFile = value;
     } else if (option == QLatin1String("--id")) {
         remote.identifier = value;
     } else if (option == QLatin1String("--mqtt-user")) {
@@ -260,6 +262,17 @@ std::optional<QString> takeCloudOption(CliOptions &options, const QString &optio
     return QString();
 }
 
+// The broker's endpoint, once the options have said whether it is reached over TLS.
+void resolveBroker(CliOptions &options)
+{
+    if (!options.remote || options.remote->address.isEmpty())
+        return;
+    MqttSettings &broker = options.remote->broker;
+    const std::optional<MqttSettings> address = brokerAddress(options.remote->address, broker.tls);
+    broker.host = address->host;
+    broker.port = address->port;
+}
+
 // Exactly one way to the device: a serial port, or a broker and the device's identifier.
 QString checkLink(const CliOptions &options)
 {
@@ -271,6 +284,8 @@ QString checkLink(const CliOptions &options)
         return QStringLiteral("the remote options need --mqtt HOST[:PORT]");
     if (options.remote && options.remote->identifier.isEmpty())
         return QStringLiteral("--mqtt needs the device's identifier: --id IDENT");
+    if (options.remote && !options.remote->broker.caFile.isEmpty() && !options.remote->broker.tls)
+        return QStringLiteral("--mqtt-cafile goes with --mqtt-tls");
     if (options.command == Command::Bidi && !options.remote)
         return QStringLiteral("bidi relays the panel through the broker: it needs --mqtt HOST[:PORT] --id IDENT");
     return {};
@@ -306,6 +321,10 @@ ParsedOptions parseOptions(const QStringList &arguments)
             (options.remote ? *options.remote : options.remote.emplace()).gprs = true;
             continue;
         }
+        if (option == QLatin1String("--mqtt-tls")) {
+            (options.remote ? *options.remote : options.remote.emplace()).broker.tls = true;
+            continue;
+        }
         if (rest.isEmpty())
             return failure(QStringLiteral("%1 needs a value").arg(option));
         const QString value = rest.takeFirst();
@@ -331,6 +350,7 @@ ParsedOptions parseOptions(const QStringList &arguments)
             return failure(QStringLiteral("unknown option %1").arg(option));
         }
     }
+    resolveBroker(options);
     if (rest.isEmpty())
         return failure(QStringLiteral("no command given"));
     const std::optional<Command> command = commandNamed(rest.takeFirst());
@@ -352,11 +372,14 @@ QString usage()
     return QStringLiteral(
         "usage: quelta-cli --port NAME [--code CODE] [--timeout SECONDS] [--verbose] COMMAND\n"
         "       quelta-cli --mqtt HOST[:PORT] --id IDENT [--gprs] [--mqtt-user U] [--mqtt-password P]\n"
-        "                  [--client-id ID] [--code CODE] [--timeout SECONDS] [--verbose] COMMAND\n"
+        "                  [--mqtt-tls [--mqtt-cafile FILE]] [--client-id ID] [--code CODE] [--timeout SECONDS]\n"
+        "                  [--verbose] COMMAND\n"
         "       quelta-cli [--cloud-db URL] [--cloud-auth URL] [--api-key KEY] [--email E] [--password P]\n"
         "                  [--timeout SECONDS] CLOUD-COMMAND\n"
         "  --mqtt reaches the device through an MQTT broker (port 1883 by default); --gprs sends the\n"
-        "  commands on the device's GPRS topics instead of its Ethernet ones\n"
+        "  commands on the device's GPRS topics instead of its Ethernet ones; --mqtt-tls reaches the\n"
+        "  broker over TLS (port 8883 by default), its certificate checked against the system's\n"
+        "  authorities, or those of --mqtt-cafile FILE (PEM), and against the broker's host name\n"
         "  identify                 print one JSON object: {\"firmware\",\"identifier\",\"hardware\",\"panel\",\"parts\"}\n"
         "  read [-o FILE]           read the whole configuration and write it as a complete template\n"
         "  write FILE               load a template, then write the changes to the device\n"

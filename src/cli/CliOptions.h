@@ -27,6 +27,7 @@ struct RemoteOptions
     RemoteOptions() { broker.host.clear(); } // the broker is always given
 
     MqttSettings broker; // an empty client identifier: the program's own
+    QString address;     // as --mqtt gave it: without a port, the TLS choice decides it
     QString identifier;
     bool gprs = false;   // commands on the device's GPRS topics instead of its Ethernet ones
 };

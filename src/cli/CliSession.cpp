@@ -191,8 +191,15 @@ int CliSession::openRemoteSession()
     device().connectRemote(remote.identifier);
     const MqttTransport &mqtt = device().mqtt();
     waitFor([&mqtt] { return mqtt.state() == Transport::State::Open || mqtt.state() == Transport::State::Closed; });
-    if (mqtt.state() != Transport::State::Open)
-        return fail(NoDevice, QStringLiteral("cannot reach the broker at %1:%2").arg(remote.broker.host).arg(remote.broker.port));
+    if (mqtt.state() != Transport::State::Open) {
+        // The cause, when the link failed before the broker could answer: a certificate refused
+        // over TLS, a connection refused...
+        const QString cause = mqtt.errorString();
+        return fail(NoDevice, QStringLiteral("cannot reach the broker at %1:%2%3")
+                                  .arg(remote.broker.host)
+                                  .arg(remote.broker.port)
+                                  .arg(cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
+    }
     return Ok;
 }
 

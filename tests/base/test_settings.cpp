@@ -76,6 +76,44 @@ private slots:
         QCOMPARE(reread.values().email, QStringLiteral("instalador@example.com"));
     }
 
+    // The broker's TLS choice and authority file survive a save and a new read, encrypted as the
+    // rest; before any is stored the broker is plain MQTT.
+    void brokerTlsIsStored_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<int>("port");
+        QTest::newRow("plain") << false << QString() << 1883;
+        QTest::newRow("TLS, the system's authorities") << true << QString() << 8883;
+        QTest::newRow("TLS, an authority of its own") << true << QStringLiteral("/etc/quelta/broker ca.pem") << 8884;
+    }
+    void brokerTlsIsStored()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QString, caFile);
+        QFETCH(int, port);
+        QTemporaryDir dir;
+        {
+            AppSettings settings(storeIn(dir));
+            readLikeTheWindow(settings);
+            QCOMPARE(settings.values().brokerTls, false);
+            QCOMPARE(settings.values().brokerCaFile, QString());
+            QCOMPARE(settings.values().brokerPort, 1883);
+            settings.values().brokerTls = tls;
+            settings.values().brokerCaFile = caFile;
+            settings.values().brokerPort = port;
+            settings.GuardarConfigInicial();
+        }
+        AppSettings reread(storeIn(dir));
+        readLikeTheWindow(reread);
+        QCOMPARE(reread.values().brokerTls, tls);
+        QCOMPARE(reread.values().brokerCaFile, caFile);
+        QCOMPARE(reread.values().brokerPort, port);
+        QSettings stored(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        QCOMPARE(DesencriptarCadenaAes(stored.value(QStringLiteral("BrokerTls")).toString(), AppSettings::kClau),
+                 tls ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
     void startupLanguage_data()
     {
         QTest::addColumn<QString>("stored");

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+using namespace quelta;
 using namespace quelta::cli;
 
 class TestCliOptions : public QObject
@@ -126,6 +127,48 @@ private slots:
         QCOMPARE(remote.broker.userName, QStringLiteral("u"));
         QCOMPARE(remote.broker.password, QStringLiteral("p"));
         QCOMPARE(remote.broker.clientId, QStringLiteral("c"));
+        QVERIFY(!remote.broker.tls);
+    }
+
+    // TLS moves the default port, wherever --mqtt-tls stands; a port given stays.
+    void brokerTls_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("plain") << "--mqtt broker.lan --id 3A0F identify" << false << 1883 << QString() << QString();
+        QTest::newRow("TLS after the broker") << "--mqtt broker.lan --mqtt-tls --id 3A0F identify" << true << 8883 << QString()
+                                              << QString();
+        QTest::newRow("TLS before the broker") << "--mqtt-tls --mqtt broker.lan --id 3A0F identify" << true << 8883 << QString()
+                                               << QString();
+        QTest::newRow("TLS on a port given") << "--mqtt broker.lan:1884 --mqtt-tls --id 3A0F identify" << true << 1884 << QString()
+                                             << QString();
+        QTest::newRow("TLS with a CA file") << "--mqtt broker.lan --mqtt-tls --mqtt-cafile /tmp/ca.pem --id 3A0F identify" << true
+                                            << 8883 << "/tmp/ca.pem" << QString();
+        QTest::newRow("CA file without TLS") << "--mqtt broker.lan --mqtt-cafile /tmp/ca.pem --id 3A0F identify" << false << 0
+                                             << QString() << "--mqtt-cafile goes with --mqtt-tls";
+        QTest::newRow("TLS without a broker") << "--mqtt-tls --id 3A0F identify" << false << 0 << QString()
+                                              << "the remote options need --mqtt HOST[:PORT]";
+    }
+    void brokerTls()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, tls);
+        QFETCH(int, port);
+        QFETCH(QString, caFile);
+        QFETCH(QString, error);
+        const ParsedOptions parsed = parseOptions(line.split(QLatin1Char(' ')));
+        QCOMPARE(parsed.error, error);
+        if (!error.isEmpty())
+            return;
+        QVERIFY(parsed.options && parsed.options->remote);
+        const MqttSettings &broker = parsed.options->remote->broker;
+        QCOMPARE(broker.host, QStringLiteral("broker.lan"));
+        QCOMPARE(broker.tls, tls);
+        QCOMPARE(broker.port, port);
+        QCOMPARE(broker.caFile, caFile);
     }
 };
 

@@ -106,6 +106,48 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
     }
 
+    // Over TLS the device answers as over plain MQTT (it stays on the broker's plain listener); a
+    // broker whose certificate is not trusted is not reachable, and stderr says why.
+    void theBrokerOverTls_data()
+    {
+        QTest::addColumn<QString>("authority"); // "broker": the one that signed its certificate; "other": another one
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("its authority") << "broker" << 0 << QString();
+        QTest::newRow("another authority") << "other" << 2 << "TLS: certificate verify failed";
+        QTest::newRow("the system's authorities") << "" << 2 << "TLS: certificate verify failed";
+    }
+    void theBrokerOverTls()
+    {
+        QFETCH(QString, authority);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        test::Broker broker;
+        QVERIFY(broker.startWithTls());
+        test::Certificates other;
+        QVERIFY(other.make());
+        test::SimulatedDevice device;
+        QVERIFY(device.startOnBroker(broker.port(), {QStringLiteral("--unpaced")}));
+        QStringList options{QStringLiteral("--mqtt"), QStringLiteral("localhost:%1").arg(broker.tlsPort()), QStringLiteral("--mqtt-tls"),
+                            QStringLiteral("--id"), device.identifier(), QStringLiteral("--timeout"), QStringLiteral("10")};
+        if (!authority.isEmpty())
+            options << QStringLiteral("--mqtt-cafile") << (authority == QLatin1String("broker") ? broker.caFile() : other.caFile());
+        const CliRun run = runCli(options << QStringLiteral("identify"));
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+        const QString tlsConnection = QStringLiteral("on port %1").arg(broker.tlsPort());
+        if (exitCode == 0) {
+            QVERIFY2(run.out.contains(QStringLiteral("\"identifier\":\"%1\"").arg(device.identifier())), qPrintable(run.out));
+            QVERIFY(broker.log().contains(tlsConnection));
+            return;
+        }
+        const QString expected = QStringLiteral("quelta-cli: cannot reach the broker at localhost:%1: %2")
+                                     .arg(broker.tlsPort())
+                                     .arg(message);
+        QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+        // Nothing of the session, its password among it, reached a broker that was not trusted.
+        QCOMPARE(broker.log().count(QLatin1String("New client connected")), 1);
+    }
+
     // A session that ends without DISCONNECT leaves the broker's will on the device's command topic.
     void aKilledSessionLeavesItsWill()
     {

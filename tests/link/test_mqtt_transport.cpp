@@ -49,17 +49,22 @@ struct Session
     LinkState link;
     DiagnosticTrace trace;
     MqttTransport transport{link, trace};
+    MqttSettings settings;
     QStringList console;
 
-    bool start(bool adsl = true)
+    // Over TLS, on the broker's TLS listener with the authority that signed its certificate.
+    bool start(bool adsl = true, bool tls = false)
     {
-        if (!broker.start())
+        if (!(tls ? broker.startWithTls() : broker.start()))
             return false;
         link.identConnectar = kIdent;
         link.connexADSL = adsl;
         QObject::connect(&trace, &DiagnosticTrace::lineAdded, &trace,
                          [this](const QString &line) { console << line; });
-        transport.setBroker(::broker(broker.port(), QStringLiteral("installer-7")));
+        settings = ::broker(tls ? broker.tlsPort() : broker.port(), QStringLiteral("installer-7"));
+        settings.tls = tls;
+        settings.caFile = tls ? broker.caFile() : QString();
+        transport.setBroker(settings);
         return true;
     }
     bool opened()
@@ -164,6 +169,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.transport.state(), Transport::State::Open, 15000);
     }
 
+    // A retry that finds the broker's port closed fails at once, over TLS too, and a later one
+    // finds the broker back.
+    void aRetryAtAClosedPortFailsUntilTheBrokerIsBack_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("plain") << false << "Connection refused";
+        QTest::newRow("TLS") << true << "Connection refused";
+    }
+    void aRetryAtAClosedPortFailsUntilTheBrokerIsBack()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QString, cause);
+        Session s;
+        QVERIFY(s.start(true, tls));
+        s.settings.reconnectSeconds = 1;
+        s.transport.setBroker(s.settings);
+        QVERIFY(s.opened());
+        s.broker.stop();
+        QTRY_COMPARE(s.transport.state(), Transport::State::Opening);
+        QTRY_COMPARE(s.transport.client().errorString(), cause);
+        QVERIFY(s.broker.start());
+        QTRY_COMPARE(s.transport.state(), Transport::State::Open);
+    }
+
     void wrongCredentialsAreRefused()
     {
         Session s;
@@ -178,6 +208,92 @@ private slots:
         QTRY_VERIFY(s.console.join(u'\n').contains(QStringLiteral("Connexió SERVER: Client no autoritzat")));
         QVERIFY(!s.console.join(u'\n').contains(QStringLiteral("no s'ha pogut connectar")));
         QCOMPARE(s.transport.state(), Transport::State::Closed);
+    }
+
+    // Over TLS the broker's certificate must be signed by a trusted authority and name the host;
+    // a refused one never opens the session, and the console says why.
+    void tlsChecksTheBrokersCertificate_data()
+    {
+        QTest::addColumn<QStringList>("serverNames");
+        QTest::addColumn<QString>("caFile"); // "broker": the authority that signed it; "other": another one
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("cause"); // empty: the session opens
+        const QStringList local = test::Certificates::localNames();
+        QTest::newRow("its authority, by address") << local << "broker" << "127.0.0.1" << QString();
+        QTest::newRow("its authority, by name") << local << "broker" << "localhost" << QString();
+        QTest::newRow("another authority") << local << "other" << "127.0.0.1" << "TLS: certificate verify failed";
+        QTest::newRow("the system's authorities") << local << "" << "127.0.0.1" << "TLS: certificate verify failed";
+        QTest::newRow("a certificate for another host")
+            << QStringList{QStringLiteral("DNS:elsewhere.example")} << "broker" << "127.0.0.1"
+            << "TLS: host name verification failed; certificate verify failed";
+        QTest::newRow("no such CA file") << local << "/nonexistent/ca.pem" << "127.0.0.1"
+                                         << "TLS: cannot read the CA file /nonexistent/ca.pem";
+    }
+    void tlsChecksTheBrokersCertificate()
+    {
+        QFETCH(QStringList, serverNames);
+        QFETCH(QString, caFile);
+        QFETCH(QString, host);
+        QFETCH(QString, cause);
+        Session s;
+        QVERIFY(s.broker.startWithTls(serverNames));
+        test::Certificates other;
+        QVERIFY(other.make());
+        s.link.identConnectar = kIdent;
+        QObject::connect(&s.trace, &DiagnosticTrace::lineAdded, &s.trace, [&s](const QString &line) { s.console << line; });
+        MqttSettings settings = broker(s.broker.tlsPort(), QStringLiteral("installer-7"));
+        settings.host = host;
+        settings.tls = true;
+        settings.caFile = caFile == QLatin1String("broker") ? s.broker.caFile() : caFile == QLatin1String("other") ? other.caFile() : caFile;
+        s.transport.setBroker(settings);
+        QSignalSpy states(&s.transport.client(), &MqttClient::stateChanged);
+        if (cause.isEmpty()) {
+            QVERIFY(s.opened());
+            QVERIFY(s.transport.client().errorString().isEmpty());
+            QVERIFY(s.broker.log().contains(QLatin1String("New client connected from 127.0.0.1")));
+            QVERIFY(s.broker.log().contains(QLatin1String("Received SUBSCRIBE from installer-7")));
+            return;
+        }
+        s.transport.open();
+        QTRY_COMPARE(s.transport.state(), Transport::State::Closed);
+        QCOMPARE(s.transport.client().errorString(), cause);
+        QVERIFY2(s.console.join(u'\n').contains(QStringLiteral("Connexió SERVER: ") + cause), qPrintable(s.console.join(u'\n')));
+        for (const QList<QVariant> &state : std::as_const(states))
+            QVERIFY(!state.at(0).toBool());
+        QVERIFY(!s.broker.log().contains(QLatin1String("New client connected")));
+    }
+
+    // A TLS client at a plain listener or at no listener, or a plain one at a TLS listener, is never
+    // connected, and soon knows it.
+    void tlsAndPlainDoNotMix_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("listener"); // "plain", "tls" or "none"
+        QTest::addColumn<QString>("cause"); // how the broker hangs up (a reset or a close) is its own affair
+        QTest::newRow("TLS to the plain port") << true << "plain" << "^(Connection reset by peer|TLS: .+)$";
+        QTest::newRow("TLS to a closed port") << true << "none" << "^Connection refused$";
+        QTest::newRow("plain to the TLS port") << false << "tls" << "^(The connection was lost|Connection reset by peer)$";
+    }
+    void tlsAndPlainDoNotMix()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QString, listener);
+        QFETCH(QString, cause);
+        Session s;
+        QVERIFY(s.broker.startWithTls());
+        s.link.identConnectar = kIdent;
+        const int port = listener == QLatin1String("plain") ? s.broker.port() : listener == QLatin1String("tls") ? s.broker.tlsPort() : 1;
+        MqttSettings settings = broker(port, QStringLiteral("installer-7"));
+        settings.tls = tls;
+        settings.caFile = s.broker.caFile();
+        s.transport.setBroker(settings);
+        QSignalSpy states(&s.transport.client(), &MqttClient::stateChanged);
+        s.transport.open();
+        QTRY_COMPARE(s.transport.state(), Transport::State::Closed);
+        for (const QList<QVariant> &state : std::as_const(states))
+            QVERIFY(!state.at(0).toBool());
+        const QString error = s.transport.client().errorString();
+        QVERIFY2(QRegularExpression(cause).match(error).hasMatch(), qPrintable(error));
     }
 };
 

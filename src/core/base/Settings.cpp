@@ -10,6 +10,8 @@ constexpr const char *kBrokerHost = "BrokerHost";
 constexpr const char *kBrokerPort = "BrokerPort";
 constexpr const char *kBrokerUser = "BrokerUser";
 constexpr const char *kBrokerPassword = "BrokerPassword";
+constexpr const char *kBrokerTls = "BrokerTls";
+constexpr const char *kBrokerCaFile = "BrokerCaFile";
 constexpr const char *kUpdateServer = "UpdateServer";
 constexpr const char *kUpdateKey = "UpdateKey";
 
@@ -85,6 +87,8 @@ void AppSettings::GuardarConfigInicial()
                                                        {kBrokerPort, QString::number(values_.brokerPort)},
                                                        {kBrokerUser, values_.brokerUser},
                                                        {kBrokerPassword, values_.brokerPassword},
+                                                       {kBrokerTls, values_.brokerTls ? QStringLiteral("1") : QStringLiteral("0")},
+                                                       {kBrokerCaFile, values_.brokerCaFile},
                                                        {kUpdateServer, values_.updateServer},
                                                        {kUpdateKey, values_.updateKey}};
     for (const auto &[name, value] : broker)
@@ -100,6 +104,8 @@ void AppSettings::readServers()
     values_.brokerPort = valid && port > 0 && port < 65536 ? port : 1883;
     values_.brokerUser = readValue(QLatin1String(kBrokerUser), QString());
     values_.brokerPassword = readValue(QLatin1String(kBrokerPassword), QString());
+    values_.brokerTls = readValue(QLatin1String(kBrokerTls), QStringLiteral("0")) == QLatin1String("1");
+    values_.brokerCaFile = readValue(QLatin1String(kBrokerCaFile), QString());
     values_.updateServer = readValue(QLatin1String(kUpdateServer), QString());
     values_.updateKey = readValue(QLatin1String(kUpdateKey), QString());
 }

@@ -24,6 +24,8 @@ struct ConfigInicial
     int brokerPort = 1883;
     QString brokerUser;
     QString brokerPassword;
+    bool brokerTls = false; // TLS, the broker's certificate checked
+    QString brokerCaFile;   // the authorities trusted for it; empty: the system's own
 
     // The firmware-update server ("HOST:PORT") and its key; empty: the ones built into the program.
     QString updateServer;

@@ -1,14 +1,21 @@
 #include "core/link/MqttClient.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QUrl>
 
 #include <mosquitto.h>
+#include <openssl/ssl.h>
+
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #endif
 
 namespace quelta {
@@ -48,13 +55,80 @@ int bytesWaiting(int socket)
 #endif
 }
 
+// The system's errors that end a TCP connection. Whatever else errno holds after a call into the
+// library is not the socket's.
+bool endsConnection(int error)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(error);
+    return false;
+#else
+    return error == ECONNREFUSED || error == ECONNRESET || error == ECONNABORTED || error == ETIMEDOUT
+        || error == EHOSTUNREACH || error == ENETUNREACH;
+#endif
+}
+
+// Why a socket can no longer carry a TLS handshake; nullopt while it can. libmosquitto takes a
+// handshake whose TCP connection failed under it (refused, reset) for one still waiting, and would
+// try it again at every wake-up of the socket, for ever: the socket itself is asked first. The
+// error the system gave the library's last calls, when it dropped it, names the cause.
+std::optional<QString> handshakeSocketFailure(int socket, int droppedError)
+{
+    if (socket < 0)
+        return std::nullopt;
+    int error = 0;
+#ifdef Q_OS_WIN
+    int size = sizeof error;
+    if (getsockopt(SOCKET(socket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&error), &size) == 0 && error != 0)
+        return QStringLiteral("socket error %1").arg(error);
+    char byte = 0;
+    const int peeked = recv(SOCKET(socket), &byte, 1, MSG_PEEK);
+    if (peeked > 0 || (peeked < 0 && WSAGetLastError() == WSAEWOULDBLOCK))
+        return std::nullopt;
+    sockaddr_storage peer{};
+    int peerSize = sizeof peer;
+    const bool connected = getpeername(SOCKET(socket), reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0;
+#else
+    socklen_t size = sizeof error;
+    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    char byte = 0;
+    const ssize_t peeked = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+        return std::nullopt;
+    sockaddr_storage peer{};
+    socklen_t peerSize = sizeof peer;
+    const bool connected = getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0;
+#endif
+    if (droppedError != 0)
+        return QString::fromLocal8Bit(std::strerror(droppedError));
+    return connected ? QStringLiteral("TLS: the broker closed the connection during the handshake")
+                     : QStringLiteral("no TCP connection to the broker");
+}
+
+// An error as the installer reads it: OpenSSL's line in the library's log
+// "OpenSSL Error[0]: error:0A000086:SSL routines::certificate verify failed" says
+// "certificate verify failed"; the library's own texts are kept, without their final stop.
+QString reasonOf(const QString &line)
+{
+    static const QRegularExpression openSsl(QStringLiteral("^OpenSSL Error\\[\\d+\\]: error:[0-9A-Fa-f]+:[^:]*:[^:]*:(.+)$"));
+    const QRegularExpressionMatch match = openSsl.match(line.trimmed());
+    QString text = match.hasMatch() ? match.captured(1).trimmed() : line.trimmed();
+    if (text.startsWith(QLatin1String("Error: ")))
+        text.remove(0, 7);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
-std::optional<MqttSettings> brokerAddress(const QString &text)
+std::optional<MqttSettings> brokerAddress(const QString &text, bool tls)
 {
     MqttSettings broker;
+    broker.tls = tls;
     const QUrl url(QStringLiteral("mqtt://") + text.trimmed(), QUrl::StrictMode);
-    const int port = url.port(broker.port);
+    const int port = url.port(defaultBrokerPort(tls));
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !url.path().isEmpty() || url.hasQuery()
         || url.hasFragment() || port < 1)
         return std::nullopt;
@@ -70,6 +144,9 @@ MqttClient::MqttClient(QObject *parent) : QObject(parent)
     connect(&misc_, &QTimer::timeout, this, &MqttClient::keepAlive);
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] {
+        error_.clear();
+        loggedErrors_.clear();
+        socketError_ = 0;
         if (wanted_ && !openSocket(true))
             retry_.start(settings_.reconnectSeconds * 1000);
     });
@@ -100,29 +177,63 @@ void MqttClient::connectToBroker()
     mosquitto_disconnect_callback_set(mosq_, &MqttClient::onDisconnect);
     mosquitto_message_callback_set(mosq_, &MqttClient::onMessage);
     mosquitto_subscribe_callback_set(mosq_, &MqttClient::onSubscribe);
+    mosquitto_log_callback_set(mosq_, &MqttClient::onLog);
     if (!settings_.userName.isEmpty())
         mosquitto_username_pw_set(mosq_, settings_.userName.toUtf8().constData(), settings_.password.toUtf8().constData());
     if (!settings_.willTopic.isEmpty()) {
         const QByteArray will = settings_.willMessage.toLatin1();
         mosquitto_will_set(mosq_, settings_.willTopic.toUtf8().constData(), int(will.size()), will.constData(), 0, false);
     }
+    error_.clear();
+    loggedErrors_.clear();
+    socketError_ = 0;
     wanted_ = true;
     setState(MqttState::Connecting);
-    if (!openSocket(false)) {
+    if (!useTls() || !openSocket(false)) {
         wanted_ = false;
         setState(MqttState::NotConnected);
     }
+}
+
+// The broker's certificate must be signed by one of the trusted authorities and name the host
+// connected to, or the handshake fails and nothing of the session is sent.
+bool MqttClient::useTls()
+{
+    if (!settings_.tls)
+        return true;
+    int result = MOSQ_ERR_SUCCESS;
+    if (settings_.caFile.isEmpty()) {
+        // OpenSSL's own store of the system's authorities, wherever this system keeps it.
+        result = mosquitto_int_option(mosq_, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+    } else if (mosquitto_tls_set(mosq_, QFile::encodeName(settings_.caFile).constData(), nullptr, nullptr, nullptr, nullptr)
+               != MOSQ_ERR_SUCCESS) {
+        error_ = QStringLiteral("TLS: cannot read the CA file %1").arg(settings_.caFile);
+        return false;
+    }
+    if (result == MOSQ_ERR_SUCCESS)
+        result = mosquitto_tls_opts_set(mosq_, SSL_VERIFY_PEER, nullptr, nullptr);
+    if (result == MOSQ_ERR_SUCCESS)
+        result = mosquitto_tls_insecure_set(mosq_, false);
+    if (result != MOSQ_ERR_SUCCESS) {
+        noteFailure(result);
+        return false;
+    }
+    return true;
 }
 
 // The TCP connection and the CONNECT packet; the CONNACK arrives through the socket.
 bool MqttClient::openSocket(bool reconnecting)
 {
     // The TCP connection completes in the background: the socket notifiers carry on from there.
+    errno = 0;
     const int result = reconnecting
         ? mosquitto_reconnect_async(mosq_)
         : mosquitto_connect_async(mosq_, settings_.host.toUtf8().constData(), settings_.port, settings_.keepAliveSeconds);
-    if (result != MOSQ_ERR_SUCCESS)
+    keepSocketError();
+    if (result != MOSQ_ERR_SUCCESS) {
+        noteFailure(result);
         return false;
+    }
     watchSocket();
     return true;
 }
@@ -155,18 +266,50 @@ void MqttClient::wantWrite()
         writer_->setEnabled(mosquitto_want_write(mosq_));
 }
 
+// The first error the system gave the socket during this attempt, which the library may drop.
+void MqttClient::keepSocketError()
+{
+    if (socketError_ == 0 && endsConnection(errno))
+        socketError_ = errno;
+}
+
+// Until the broker has answered, a TLS link is checked beside the library (see
+// handshakeSocketFailure); true when it failed and was given up.
+bool MqttClient::handshakeFailed()
+{
+    if (!settings_.tls || (state_ != MqttState::Connecting && state_ != MqttState::Reconnecting))
+        return false;
+    const std::optional<QString> failure = handshakeSocketFailure(mosquitto_socket(mosq_), socketError_);
+    if (!failure)
+        return false;
+    if (error_.isEmpty())
+        error_ = *failure;
+    connectionLost(MOSQ_ERR_CONN_LOST);
+    return true;
+}
+
 void MqttClient::readSocket()
 {
-    if (mosquitto_loop_read(mosq_, 1) != MOSQ_ERR_SUCCESS)
-        connectionLost();
+    if (handshakeFailed())
+        return;
+    errno = 0;
+    const int result = mosquitto_loop_read(mosq_, 1);
+    keepSocketError();
+    if (result != MOSQ_ERR_SUCCESS)
+        connectionLost(result);
     else
         wantWrite();
 }
 
 void MqttClient::writeSocket()
 {
-    if (mosquitto_loop_write(mosq_, 1) != MOSQ_ERR_SUCCESS)
-        connectionLost();
+    if (handshakeFailed())
+        return;
+    errno = 0;
+    const int result = mosquitto_loop_write(mosq_, 1);
+    keepSocketError();
+    if (result != MOSQ_ERR_SUCCESS)
+        connectionLost(result);
     else
         wantWrite();
 }
@@ -174,16 +317,37 @@ void MqttClient::writeSocket()
 // PINGREQ when due, and the check that the broker still answers.
 void MqttClient::keepAlive()
 {
-    if (mosquitto_loop_misc(mosq_) != MOSQ_ERR_SUCCESS)
-        connectionLost();
+    if (const int result = mosquitto_loop_misc(mosq_); result != MOSQ_ERR_SUCCESS)
+        connectionLost(result);
     else
         wantWrite();
 }
 
+// The first cause is kept: the closed socket that follows a failed handshake is its consequence.
+// A TLS failure is named by what OpenSSL reported (a refused certificate, a name that does not
+// match...); anything else by the library, or the system for its own errors.
+void MqttClient::noteFailure(int result)
+{
+    if (!error_.isEmpty())
+        return;
+    QStringList reasons;
+    for (const QString &line : std::as_const(loggedErrors_)) {
+        if (const QString reason = reasonOf(line); !reasons.contains(reason))
+            reasons << reason;
+    }
+    error_ = !reasons.isEmpty() ? reasons.join(QStringLiteral("; "))
+                                : reasonOf(QString::fromLocal8Bit(mosquitto_strerror(result)));
+    if (settings_.tls && (!reasons.isEmpty() || result == MOSQ_ERR_TLS || result == MOSQ_ERR_TLS_HANDSHAKE))
+        error_.prepend(QStringLiteral("TLS: "));
+}
+
 // A connection that was up is retried until it is closed on purpose; one that never came up is
 // given up.
-void MqttClient::connectionLost()
+void MqttClient::connectionLost(int result)
 {
+    // A socket closed after the broker's refusal adds nothing to it.
+    if (state_ == MqttState::Connecting || state_ == MqttState::Connected || state_ == MqttState::Reconnecting)
+        noteFailure(result);
     dropSocket();
     switch (state_) {
     case MqttState::Connected:
@@ -285,9 +449,12 @@ void MqttClient::onConnect(mosquitto *, void *self, int result)
     auto *client = static_cast<MqttClient *>(self);
     QMetaObject::invokeMethod(client, [client, result] {
         if (result == 0) {
+            client->error_.clear();
             client->setState(MqttState::Connected);
             return;
         }
+        // The broker's refusal is the state itself.
+        client->error_.clear();
         client->wanted_ = false;
         client->dropSocket();
         client->setState(rejection(result));
@@ -298,7 +465,14 @@ void MqttClient::onDisconnect(mosquitto *, void *self, int result)
 {
     auto *client = static_cast<MqttClient *>(self);
     if (result != 0)
-        QMetaObject::invokeMethod(client, &MqttClient::connectionLost, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(client, [client, result] { client->connectionLost(result); }, Qt::QueuedConnection);
+}
+
+// The library logs the TLS layer's errors, and only there says why a handshake failed.
+void MqttClient::onLog(mosquitto *, void *self, int level, const char *text)
+{
+    if (level == MOSQ_LOG_ERR)
+        static_cast<MqttClient *>(self)->loggedErrors_ << QString::fromUtf8(text);
 }
 
 void MqttClient::onMessage(mosquitto *, void *self, const mosquitto_message *message)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -13,11 +14,17 @@ class QSocketNotifier;
 
 namespace quelta {
 
+// The port a broker listens on unless told otherwise: plain MQTT or MQTT over TLS.
+constexpr int defaultBrokerPort(bool tls)
+{
+    return tls ? 8883 : 1883;
+}
+
 // Where and as whom the program meets the MQTT broker.
 struct MqttSettings
 {
     QString host = QStringLiteral("localhost");
-    int port = 1883;
+    int port = defaultBrokerPort(false);
     QString userName;
     QString password;
     QString clientId;
@@ -25,11 +32,15 @@ struct MqttSettings
     QString willMessage;
     int keepAliveSeconds = 60;
     int reconnectSeconds = 5;
+    // TLS: the broker's certificate must be signed by a trusted authority and name the host.
+    bool tls = false;
+    // The authorities trusted for the broker's certificate (PEM); empty: the system's own.
+    QString caFile;
 };
 
-// "HOST" or "HOST:PORT" (1883 when no port is given; an IPv6 address in brackets) as a broker's
-// endpoint; nullopt when the text is neither.
-std::optional<MqttSettings> brokerAddress(const QString &text);
+// "HOST" or "HOST:PORT" (an IPv6 address in brackets) as a broker's endpoint, plain or over TLS;
+// without a port, the default one of the choice. nullopt when the text is neither.
+std::optional<MqttSettings> brokerAddress(const QString &text, bool tls = false);
 
 // The connection states an MQTT client reports, in the program's order.
 enum class MqttState {
@@ -61,6 +72,10 @@ public:
     // DISCONNECT and close: the broker publishes no will.
     void disconnectFromBroker();
     bool isConnected() const { return state_ == MqttState::Connected; }
+    // Why the last connection could not be made or was lost, as the system, the library or the TLS
+    // layer names it ("TLS: certificate verify failed"); empty while none failed
+    // or when the broker itself refused (the state says why).
+    QString errorString() const { return error_; }
     // A lost connection is no longer retried; an open one stays as it is.
     void stopReconnecting();
 
@@ -79,23 +94,31 @@ private:
     static void onDisconnect(mosquitto *, void *self, int result);
     static void onMessage(mosquitto *, void *self, const mosquitto_message *message);
     static void onSubscribe(mosquitto *, void *self, int packetId, int count, const int *granted);
+    static void onLog(mosquitto *, void *self, int level, const char *text);
 
     void setState(MqttState state);
+    bool useTls();
     bool openSocket(bool reconnecting);
     void watchSocket();
     void dropSocket();
     void wantWrite();
+    void keepSocketError();
+    bool handshakeFailed();
     void readSocket();
     void writeSocket();
     void keepAlive();
     void flushOutput();
     void drainInput();
-    void connectionLost();
+    void connectionLost(int result);
+    void noteFailure(int result);
 
     mosquitto *mosq_ = nullptr;
     MqttSettings settings_;
     MqttState state_ = MqttState::NotConnected;
     bool wanted_ = false; // the connection should stay up: a loss is retried
+    QString error_;
+    QStringList loggedErrors_; // what the library logged as errors during this attempt
+    int socketError_ = 0;      // the first error the system gave its socket during this attempt
     QSocketNotifier *reader_ = nullptr;
     QSocketNotifier *writer_ = nullptr;
     QTimer misc_;

@@ -79,6 +79,9 @@ void MqttTransport::close()
 void MqttTransport::followClient(bool connected, MqttState state)
 {
     trace_.Escriure_REPortserie(stateText(state));
+    // A link that failed under the broker's answer (a refused certificate...) is told by its cause.
+    if (state == MqttState::NotConnected && !client_.errorString().isEmpty())
+        trace_.Escriure_REPortserie(QStringLiteral("Connexió SERVER: ") + client_.errorString());
     if (connected) {
         this->connected();
         return;

@@ -22,6 +22,8 @@ public:
     // The broker's endpoint and credentials; the client identifier is the cloud user's (CodiReg).
     void setBroker(const MqttSettings &broker) { broker_ = broker; }
     MqttClient &client() { return client_; }
+    // Why the last session could not be opened, when the broker's link failed before any answer.
+    QString errorString() const { return client_.errorString(); }
 
     QString mode() const override { return QStringLiteral("MQTT"); }
     // BConnectarMQTTClick: connects for the device named by identConnectar.

@@ -42,6 +42,8 @@ MqttSettings DeviceSession::broker() const
         broker.port = values.brokerPort;
         broker.userName = values.brokerUser;
         broker.password = values.brokerPassword;
+        broker.tls = values.brokerTls;
+        broker.caFile = values.brokerCaFile;
     }
     // The cloud user's identifier names the client, as the broker's access rules expect.
     const QString &userId = context_.cloud().state().CodiReg;
@@ -57,6 +59,8 @@ void DeviceSession::storeBroker(const MqttSettings &broker)
     values.brokerPort = broker.port;
     values.brokerUser = broker.userName;
     values.brokerPassword = broker.password;
+    values.brokerTls = broker.tls;
+    values.brokerCaFile = broker.caFile;
     context_.settings().GuardarConfigInicial();
     brokerForThisRun_.reset();
 }

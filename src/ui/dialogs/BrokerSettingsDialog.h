@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace quelta {
@@ -11,7 +13,8 @@ struct MqttSettings;
 
 namespace quelta::ui {
 
-// The MQTT broker of remote sessions: its address, port and the account the program signs in with.
+// The MQTT broker of remote sessions: its address, port, the account the program signs in with,
+// and whether the link is TLS, with the authority its certificate is checked against.
 class BrokerSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -22,10 +25,16 @@ public:
     MqttSettings broker() const;
 
 private:
+    void tlsToggled(bool on);
+    void browseCaFile();
+
     QLineEdit *host_ = nullptr;
     QSpinBox *port_ = nullptr;
     QLineEdit *user_ = nullptr;
     QLineEdit *password_ = nullptr;
+    QCheckBox *tls_ = nullptr;
+    QLineEdit *caFile_ = nullptr;
+    QPushButton *browse_ = nullptr;
 };
 
 } // namespace quelta::ui
