@@ -57,6 +57,10 @@
         <source>El servidor no responde</source>
         <translation>The server is not responding</translation>
     </message>
+    <message>
+        <source>Los nombres de empresa, instalador y referencia no pueden contener el carácter &quot;%1&quot;</source>
+        <translation>Company, installer and reference names cannot contain the character &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -4186,6 +4190,14 @@ Checking the access code ... <byte value="xd"/>
         <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
         <translation>ERROR!<byte value="xd"/>The Key field does not match the one in the database<byte value="xd"/>Please enter the correct key</translation>
     </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta un instalador o una referencia nuevos, introduzca la clave de la empresa en el campo Clave superior</source>
+        <translation>ERROR!<byte value="xd"/>To register a new installer or reference, enter the company&apos;s key in the Parent key field</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta una referencia nueva, introduzca la clave del instalador en el campo Clave superior</source>
+        <translation>ERROR!<byte value="xd"/>To register a new reference, enter the installer&apos;s key in the Parent key field</translation>
+    </message>
 </context>
 <context>
     <name>quelta::Shell</name>
@@ -4600,6 +4612,14 @@ Are you sure?</translation>
         <source>ACEPTAR</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DE LA EMPRESA</source>
+        <translation>ENTER THE COMPANY&apos;S KEY</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DEL INSTALADOR</source>
+        <translation>ENTER THE INSTALLER&apos;S KEY</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::EventHistoryView</name>
@@ -4992,6 +5012,14 @@ If you do not have a user yet, click &quot;New user&quot;.</translation>
     <message>
         <source>Mantener pulsado para ver el texto</source>
         <translation>Hold down to show the text</translation>
+    </message>
+    <message>
+        <source>Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa o del instalador del que dependen</source>
+        <translation>Only to register a new installer or reference: the key of the company or installer they belong to</translation>
+    </message>
+    <message>
+        <source>CLAVE SUPERIOR:</source>
+        <translation>PARENT KEY:</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,10 @@
         <source>El servidor no responde</source>
         <translation>El servidor no responde</translation>
     </message>
+    <message>
+        <source>Los nombres de empresa, instalador y referencia no pueden contener el carácter &quot;%1&quot;</source>
+        <translation>Los nombres de empresa, instalador y referencia no pueden contener el carácter &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -4186,6 +4190,14 @@ Comprobando el código de acceso ... <byte value="xd"/>
         <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
         <translation>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</translation>
     </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta un instalador o una referencia nuevos, introduzca la clave de la empresa en el campo Clave superior</source>
+        <translation>¡ ERROR !<byte value="xd"/>Para dar de alta un instalador o una referencia nuevos, introduzca la clave de la empresa en el campo Clave superior</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta una referencia nueva, introduzca la clave del instalador en el campo Clave superior</source>
+        <translation>¡ ERROR !<byte value="xd"/>Para dar de alta una referencia nueva, introduzca la clave del instalador en el campo Clave superior</translation>
+    </message>
 </context>
 <context>
     <name>quelta::Shell</name>
@@ -4600,6 +4612,14 @@ Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</translatio
         <source>ACEPTAR</source>
         <translation>ACEPTAR</translation>
     </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DE LA EMPRESA</source>
+        <translation>INTRODUZCA LA CLAVE DE LA EMPRESA</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DEL INSTALADOR</source>
+        <translation>INTRODUZCA LA CLAVE DEL INSTALADOR</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::EventHistoryView</name>
@@ -4992,6 +5012,14 @@ Si aún no tiene usuario, pulse &quot;Nuevo usuario&quot;.</translation>
     <message>
         <source>Mantener pulsado para ver el texto</source>
         <translation>Mantener pulsado para ver el texto</translation>
+    </message>
+    <message>
+        <source>Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa o del instalador del que dependen</source>
+        <translation>Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa o del instalador del que dependen</translation>
+    </message>
+    <message>
+        <source>CLAVE SUPERIOR:</source>
+        <translation>CLAVE SUPERIOR:</translation>
     </message>
 </context>
 <context>

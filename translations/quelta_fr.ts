@@ -57,6 +57,10 @@
         <source>El servidor no responde</source>
         <translation>Le serveur ne répond pas</translation>
     </message>
+    <message>
+        <source>Los nombres de empresa, instalador y referencia no pueden contener el carácter &quot;%1&quot;</source>
+        <translation>Les noms d&apos;entreprise, d&apos;installateur et de référence ne peuvent pas contenir le caractère &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -4186,6 +4190,14 @@ Vérification du code d&apos;accès ... <byte value="xd"/>
         <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
         <translation>ERREUR !<byte value="xd"/>Le champ Clé ne correspond pas à celui de la base de données<byte value="xd"/>Veuillez saisir la clé correcte</translation>
     </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta un instalador o una referencia nuevos, introduzca la clave de la empresa en el campo Clave superior</source>
+        <translation>ERREUR !<byte value="xd"/>Pour enregistrer un nouvel installateur ou une nouvelle référence, saisissez la clé de l&apos;entreprise dans le champ Clé supérieure</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta una referencia nueva, introduzca la clave del instalador en el campo Clave superior</source>
+        <translation>ERREUR !<byte value="xd"/>Pour enregistrer une nouvelle référence, saisissez la clé de l&apos;installateur dans le champ Clé supérieure</translation>
+    </message>
 </context>
 <context>
     <name>quelta::Shell</name>
@@ -4600,6 +4612,14 @@ Pour enregistrer un modèle avec les champs marqués, cliquez sur [Rouge]</trans
         <source>ACEPTAR</source>
         <translation>VALIDER</translation>
     </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DE LA EMPRESA</source>
+        <translation>SAISISSEZ LA CLÉ DE L&apos;ENTREPRISE</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DEL INSTALADOR</source>
+        <translation>SAISISSEZ LA CLÉ DE L&apos;INSTALLATEUR</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::EventHistoryView</name>
@@ -4992,6 +5012,14 @@ Si vous n&apos;avez pas encore de compte, cliquez sur &quot;Nouvel utilisateur&q
     <message>
         <source>Mantener pulsado para ver el texto</source>
         <translation>Maintenir appuyé pour afficher le texte</translation>
+    </message>
+    <message>
+        <source>Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa o del instalador del que dependen</source>
+        <translation>Uniquement pour enregistrer un nouvel installateur ou une nouvelle référence : la clé de l&apos;entreprise ou de l&apos;installateur dont ils dépendent</translation>
+    </message>
+    <message>
+        <source>CLAVE SUPERIOR:</source>
+        <translation>CLÉ SUPÉRIEURE :</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,10 @@
         <source>El servidor no responde</source>
         <translation>O servidor não responde</translation>
     </message>
+    <message>
+        <source>Los nombres de empresa, instalador y referencia no pueden contener el carácter &quot;%1&quot;</source>
+        <translation>Os nomes de empresa, instalador e referência não podem conter o carácter &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -4186,6 +4190,14 @@ A verificar o código de acesso ... <byte value="xd"/>
         <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
         <translation>ERRO!<byte value="xd"/>O campo Chave não coincide com o da base de dados<byte value="xd"/>Introduza a chave correta</translation>
     </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta un instalador o una referencia nuevos, introduzca la clave de la empresa en el campo Clave superior</source>
+        <translation>ERRO!<byte value="xd"/>Para registar um novo instalador ou uma nova referência, introduza a chave da empresa no campo Chave superior</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd"/>Para dar de alta una referencia nueva, introduzca la clave del instalador en el campo Clave superior</source>
+        <translation>ERRO!<byte value="xd"/>Para registar uma nova referência, introduza a chave do instalador no campo Chave superior</translation>
+    </message>
 </context>
 <context>
     <name>quelta::Shell</name>
@@ -4600,6 +4612,14 @@ Tem a certeza?</translation>
         <source>ACEPTAR</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DE LA EMPRESA</source>
+        <translation>INTRODUZA A CHAVE DA EMPRESA</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE DEL INSTALADOR</source>
+        <translation>INTRODUZA A CHAVE DO INSTALADOR</translation>
+    </message>
 </context>
 <context>
     <name>quelta::ui::EventHistoryView</name>
@@ -4992,6 +5012,14 @@ Se ainda não tem utilizador, clique em &quot;Novo utilizador&quot;.</translatio
     <message>
         <source>Mantener pulsado para ver el texto</source>
         <translation>Manter premido para ver o texto</translation>
+    </message>
+    <message>
+        <source>Sólo para dar de alta un instalador o una referencia nuevos: la clave de la empresa o del instalador del que dependen</source>
+        <translation>Só para registar um novo instalador ou uma nova referência: a chave da empresa ou do instalador de que dependem</translation>
+    </message>
+    <message>
+        <source>CLAVE SUPERIOR:</source>
+        <translation>CHAVE SUPERIOR:</translation>
     </message>
 </context>
 <context>

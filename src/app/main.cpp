@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    quelta::ProbeInternetCheck internet;
+    quelta::ProbeInternetCheck internet(run.cloud.databaseUrl);
     quelta::Shell shell(prompter, internet, quelta::AppSettings::openPlatformStore(),
                         QCoreApplication::applicationFilePath(), quelta::CloudEndpoints::configured(run.cloud));
     shell.setPortForThisRun(run.port);

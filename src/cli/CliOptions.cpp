@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include "core/cloud/DirectoryLevels.h"
 #include "core/status/EventHistory.h"
 
 #include <QHostAddress>
@@ -62,6 +63,7 @@ std::optional<QString> takeSearchOption(CliOptions &options, const QString &opti
                      : option == QLatin1String("--installer") ? &options.search.installer
                      : option == QLatin1String("--reference") ? &options.search.reference
                      : option == QLatin1String("--key")       ? &options.key
+                     : option == QLatin1String("--parent-key") ? &options.parentKey
                                                               : nullptr;
     if (!value || options.command != Command::Devices)
         return std::nullopt;
@@ -81,6 +83,8 @@ QString checkSearch(const CliOptions &options)
         return QStringLiteral("a reference needs its installer: --installer NAME");
     if (!options.key.isEmpty() && (options.key.size() < kMinKeyLength || options.key.size() > kMaxKeyLength))
         return QStringLiteral("--key takes %1 to %2 characters").arg(kMinKeyLength).arg(kMaxKeyLength);
+    if (const std::optional<NameFault> fault = nameFault(search))
+        return nameFaultText(fault->character);
     return {};
 }
 
@@ -262,6 +266,28 @@ std::optional<QString> takeCloudOption(CliOptions &options, const QString &optio
     return QString();
 }
 
+// An option before the command that takes a value; nullopt when no such option is known.
+std::optional<QString> takeGlobalOption(CliOptions &options, const QString &option, const QString &value)
+{
+    if (option == QLatin1String("--port")) {
+        options.port = value;
+    } else if (option == QLatin1String("--code")) {
+        options.code = value;
+    } else if (option == QLatin1String("--timeout")) {
+        const std::optional<int> seconds = positive(value);
+        if (!seconds)
+            return QStringLiteral("--timeout takes a number of seconds above 0");
+        options.timeoutSeconds = *seconds;
+    } else if (std::optional<QString> error = takeRemoteOption(options, option, value)) {
+        return error;
+    } else if (std::optional<QString> cloudError = takeCloudOption(options, option, value)) {
+        return cloudError;
+    } else {
+        return takeUpdateOption(options, option, value);
+    }
+    return QString();
+}
+
 // The broker's endpoint, once the options have said whether it is reached over TLS.
 void resolveBroker(CliOptions &options)
 {
@@ -311,8 +337,10 @@ ParsedOptions parseOptions(const QStringList &arguments)
 {
     CliOptions options;
     QStringList rest = arguments;
-    while (!rest.isEmpty() && rest.first().startsWith(QLatin1String("--"))) {
+    while (!rest.isEmpty() && rest.first().startsWith(QLatin1Char('-'))) {
         const QString option = rest.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h"))
+            return {std::nullopt, {}, true};
         if (option == QLatin1String("--verbose")) {
             options.verbose = true;
             continue;
@@ -325,30 +353,15 @@ ParsedOptions parseOptions(const QStringList &arguments)
             (options.remote ? *options.remote : options.remote.emplace()).broker.tls = true;
             continue;
         }
+        // Known or not is told first, so that an unknown option at the end is named as one.
+        const std::optional<QString> error = takeGlobalOption(options, option, rest.value(0));
+        if (!error)
+            return failure(QStringLiteral("unknown option %1").arg(option));
         if (rest.isEmpty())
             return failure(QStringLiteral("%1 needs a value").arg(option));
-        const QString value = rest.takeFirst();
-        if (option == QLatin1String("--port")) {
-            options.port = value;
-        } else if (option == QLatin1String("--code")) {
-            options.code = value;
-        } else if (option == QLatin1String("--timeout")) {
-            const std::optional<int> seconds = positive(value);
-            if (!seconds)
-                return failure(QStringLiteral("--timeout takes a number of seconds above 0"));
-            options.timeoutSeconds = *seconds;
-        } else if (const std::optional<QString> error = takeRemoteOption(options, option, value)) {
-            if (!error->isEmpty())
-                return failure(*error);
-        } else if (const std::optional<QString> cloudError = takeCloudOption(options, option, value)) {
-            if (!cloudError->isEmpty())
-                return failure(*cloudError);
-        } else if (const std::optional<QString> updateError = takeUpdateOption(options, option, value)) {
-            if (!updateError->isEmpty())
-                return failure(*updateError);
-        } else {
-            return failure(QStringLiteral("unknown option %1").arg(option));
-        }
+        rest.removeFirst();
+        if (!error->isEmpty())
+            return failure(*error);
     }
     resolveBroker(options);
     if (rest.isEmpty())
@@ -376,6 +389,7 @@ QString usage()
         "                  [--verbose] COMMAND\n"
         "       quelta-cli [--cloud-db URL] [--cloud-auth URL] [--api-key KEY] [--email E] [--password P]\n"
         "                  [--timeout SECONDS] CLOUD-COMMAND\n"
+        "       quelta-cli -h | --help   print this usage\n"
         "  --mqtt reaches the device through an MQTT broker (port 1883 by default); --gprs sends the\n"
         "  commands on the device's GPRS topics instead of its Ethernet ones; --mqtt-tls reaches the\n"
         "  broker over TLS (port 8883 by default), its certificate checked against the system's\n"
@@ -410,12 +424,13 @@ QString usage()
         "                           FIREBASE_AUTH_EMULATOR_HOST, else the production service\n"
         "  --email E --password P   the account that signs in; default: the installer's account\n"
         "                           stored on this PC by the program\n"
-        "  devices --company C [--installer I] [--reference R] [--key K]\n"
+        "  devices --company C [--installer I] [--reference R] [--key K] [--parent-key K]\n"
         "                           print one JSON object per device, in the list's order: {\"n\",\n"
         "                           \"installer\",\"reference\",\"identifier\",\"ethernet\",\"gprs\",\"deletable\"};\n"
         "                           a level with an access key needs it in --key, a level without one\n"
         "                           is created with --key (6 to 20 characters); a numeric company needs\n"
-        "                           no key\n"
+        "                           no key; a new installer or reference under a company or installer\n"
+        "                           with a key needs that key in --parent-key K\n"
         "  delete-device IDENT --yes\n"
         "                           remove a device reached by neither link from the directory\n"
         "  whoami                   print the signed-in account's record with its \"uid\" and \"email\"\n"

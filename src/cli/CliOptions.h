@@ -60,6 +60,7 @@ struct CliOptions
     CloudOptions cloud;
     DirectorySearch search;    // devices: --company, --installer, --reference
     QString key;               // devices: the level's access key, or the key it is created with
+    QString parentKey;         // devices: a new level's company or installer key (--parent-key)
     QString identifier;        // delete-device, history: the device's identifier
     int entries = 100;         // history: -n N, the latest entries read
     QString xlsxFile;          // history: --xlsx FILE, the entries also written as a workbook
@@ -73,6 +74,7 @@ struct ParsedOptions
 {
     std::optional<CliOptions> options;
     QString error;
+    bool help = false; // --help or -h: the usage is all that is asked for
 };
 
 ParsedOptions parseOptions(const QStringList &arguments);

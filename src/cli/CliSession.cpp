@@ -577,6 +577,16 @@ int CliSession::devices()
         return fail(AccessDenied, QStringLiteral("this company/installer/reference has an access key: give it with --key"));
     }
     directory.BBAcceptarPasswordClick(search, options_.key);
+    // A new level under a company or installer with a key: the panel now asks for that key.
+    if (!listed && directory.keyAsked() != DeviceDirectory::KeyAsked::Level) {
+        if (options_.parentKey.isEmpty())
+            return fail(AccessDenied, QStringLiteral("this installer/reference is new: give the key of the %1 above it "
+                                                     "with --parent-key")
+                                          .arg(directory.keyAsked() == DeviceDirectory::KeyAsked::Company
+                                                   ? QStringLiteral("company")
+                                                   : QStringLiteral("installer")));
+        directory.BBAcceptarPasswordClick(search, options_.parentKey);
+    }
     if (listed) {
         // A level created by this key was written before the list was read.
         const QString notStored = cloud().state().ErrorFirebase;

@@ -15,6 +15,10 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const quelta::cli::ParsedOptions parsed = quelta::cli::parseOptions(arguments);
+    if (parsed.help) {
+        out << quelta::cli::usage();
+        return quelta::cli::Ok;
+    }
     if (!parsed.options) {
         err << "quelta-cli: " << parsed.error << "\n" << quelta::cli::usage();
         return quelta::cli::Usage;

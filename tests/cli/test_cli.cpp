@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(runCli(port + QStringList{QStringLiteral("identify")}).exitCode, 5);
     }
 
+    void helpPrintsTheUsage_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << QStringLiteral("--help");
+        QTest::newRow("-h") << QStringLiteral("-h");
+    }
+
+    void helpPrintsTheUsage()
+    {
+        QFETCH(QString, option);
+        const CliRun run = runCli({option});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QLatin1String("usage: quelta-cli --port NAME")), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+    }
+
     void aPortThatIsNotThere()
     {
         const CliRun run = runCli({QStringLiteral("--port"), QStringLiteral("/dev/quelta-unplugged"), QStringLiteral("identify")});

@@ -180,14 +180,70 @@ private slots:
         QVERIFY(sim_->read(QStringLiteral("Companies/Obras Nuevas SL")).isNull());
     }
 
-    // A level without a key is created by the first key given, stored with "," for "."; from then
-    // on it lists with that key only.
+    // A company typed without its accents is still only reached with its own key, and a new
+    // installer under a company with a key needs that key in --parent-key. Whatever is refused
+    // writes nothing.
+    void levelsAreReachedOnlyWithTheirKeys_data()
+    {
+        QTest::addColumn<QStringList>("search");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("message"); // on stderr
+        QTest::addColumn<QString>("stored");  // where "clave-nueva" is then stored; none when empty
+
+        const QStringList fenix{QStringLiteral("--company"), QStringLiteral("Ingenieria Fenix"), QStringLiteral("--key")};
+        const QStringList pau{QStringLiteral("--company"), kCompany, QStringLiteral("--installer"), QStringLiteral("Pau Nou"),
+                              QStringLiteral("--key"), QStringLiteral("clave-nueva")};
+        QTest::newRow("company typed without accents, another key")
+            << fenix + QStringList{QStringLiteral("otra-clave")} << 5 << QStringList()
+            << QStringLiteral("La clave entrada no coincide con la registrada") << QString();
+        QTest::newRow("company typed without accents, its key")
+            << fenix + QStringList{QStringLiteral("fenix-clave")} << 0 << QStringList{QStringLiteral("Torre Fénix")}
+            << QString() << QString();
+        QTest::newRow("new installer without the company's key")
+            << pau << 5 << QStringList() << QStringLiteral("--parent-key") << QString();
+        QTest::newRow("new installer with another key above")
+            << pau + QStringList{QStringLiteral("--parent-key"), QStringLiteral("jordi-demo")} << 5 << QStringList()
+            << QStringLiteral("La clave entrada no coincide con la registrada") << QString();
+        QTest::newRow("new installer with the company's key")
+            << pau + QStringList{QStringLiteral("--parent-key"), QStringLiteral("empresa-demo")} << 0 << QStringList()
+            << QStringLiteral("No se ha encontrado ningún equipo") << QString(kCompany + "/Installers/Pau Nou/KeyInstaller");
+        QTest::newRow("slash in the company")
+            << QStringList{QStringLiteral("--company"), QStringLiteral("Obras/Nuevas"), QStringLiteral("--key"),
+                           QStringLiteral("clave-nueva")}
+            << 1 << QStringList() << QStringLiteral("\"/\"") << QString();
+    }
+
+    void levelsAreReachedOnlyWithTheirKeys()
+    {
+        QFETCH(QStringList, search);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QVERIFY(sim_->write(QStringLiteral("Companies/Ingeniería Fénix"), R"({"KeyCom": "fenix-clave", "Name": "Ingeniería Fénix"})"));
+        QVERIFY(sim_->write(QStringLiteral("Equipments/3A0F2C1B84DA0F01"),
+                            R"({"Company": "Ingeniería Fénix", "Installer": "", "Reference": "Torre Fénix"})"));
+        const QJsonValue before = sim_->read(QStringLiteral("Companies"));
+        const CliRun run = cli(QStringList{QStringLiteral("devices")} + search);
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+        QCOMPARE(references(run.out), listed);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        if (stored.isEmpty())
+            QCOMPARE(sim_->read(QStringLiteral("Companies")), before);
+        else
+            QCOMPARE(sim_->read(QStringLiteral("Companies/") + stored).toString(), QStringLiteral("clave-nueva"));
+    }
+
+    // A level without a key is created by the first key given (with its installer's key), stored
+    // with "," for "."; from then on it lists with that key only.
     void aNewLevelTakesTheFirstKey()
     {
         const QStringList level{QStringLiteral("devices"), QStringLiteral("--company"), kCompany,
                                 QStringLiteral("--installer"), QStringLiteral("Jordi Puig"),
                                 QStringLiteral("--reference"), QStringLiteral("Obra 2.B"), QStringLiteral("--key")};
-        const CliRun created = cli(level + QStringList{QStringLiteral("obra-2b-key")});
+        const CliRun created = cli(level + QStringList{QStringLiteral("obra-2b-key"), QStringLiteral("--parent-key"),
+                                                       QStringLiteral("jordi-demo")});
         QCOMPARE(created.exitCode, 0);
         QVERIFY(created.out.isEmpty());
         QVERIFY2(created.err.contains(QStringLiteral("No se ha encontrado ningún equipo")), qPrintable(created.err));

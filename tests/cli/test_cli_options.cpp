@@ -69,6 +69,32 @@ private slots:
         QCOMPARE(parsed.error.isEmpty(), valid);
     }
 
+    // Help wherever a global option may stand; an option nobody knows is named, given a value or not.
+    void helpAndUnknownOptions_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("--help") << "--help" << true << QString();
+        QTest::newRow("-h") << "-h" << true << QString();
+        QTest::newRow("help after an option") << "--port P --help identify" << true << QString();
+        QTest::newRow("unknown, last") << "--port P --frobnicate" << false << "unknown option --frobnicate";
+        QTest::newRow("unknown, with a value") << "--frobnicate 3 --port P identify" << false << "unknown option --frobnicate";
+        QTest::newRow("unknown, short") << "-x --port P identify" << false << "unknown option -x";
+        QTest::newRow("known, without its value") << "--port" << false << "--port needs a value";
+    }
+
+    void helpAndUnknownOptions()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, help);
+        QFETCH(QString, error);
+        const ParsedOptions parsed = parseOptions(line.split(QLatin1Char(' ')));
+        QCOMPARE(parsed.help, help);
+        QVERIFY(!parsed.options);
+        QCOMPARE(parsed.error, error);
+    }
+
     void valuesAreTaken()
     {
         const ParsedOptions parsed = parseOptions(

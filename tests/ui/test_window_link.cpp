@@ -123,8 +123,9 @@ private slots:
         QVERIFY(w.window->grab().save(QDir(shots).filePath(QStringLiteral("window-during-read.png"))));
     }
 
-    // The remote panel takes the session from the device on the port and gives it back: lit and
-    // offering "Desconectar" while the remote device is linked.
+    // The remote panel leaves a device answering on the port alone; once it is unplugged, the panel
+    // takes the session and gives it back: lit and offering "Desconectar" while the remote device
+    // is linked.
     void switchesToTheRemoteDeviceAndBack()
     {
         test::Broker server;
@@ -147,6 +148,11 @@ private slots:
         auto *button = w.find<QPushButton>(QStringLiteral("BBConnectarRemot"));
         QCOMPARE(button->text(), QStringLiteral("Conectar"));
         button->click();
+        QVERIFY(w.shell->device().link().isLocal());
+        QVERIFY(w.prompter.asked.last().message.startsWith(QStringLiteral("Hay un equipo conectado al puerto USB.")));
+        w.device.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(w.linkState(), QStringLiteral("SIN   CONEXION"), 8000);
+        button->click();
         QTRY_VERIFY_WITH_TIMEOUT(w.shell->device().link().isRemote() && w.linkState() == QStringLiteral("CONECTADO"), 15000);
         QCOMPARE(remote->palette().color(QPalette::Window), QColor(125, 184, 255));
         QCOMPARE(button->text(), QStringLiteral("Desconectar"));
@@ -156,6 +162,7 @@ private slots:
             w.window->grab().save(shots + QStringLiteral("/window-remote.png"));
         }
 
+        w.device.resume();
         button->click();
         QTRY_VERIFY(w.find<QAction>(QStringLiteral("MIIComunicacioLocal"))->isChecked());
         QVERIFY(w.shell->device().link().isLocal());
