@@ -24,6 +24,7 @@ constexpr int kStepMs = 20;
 constexpr int kFirstReplyMs = 5000;  // a command's first reply, or the stream's answer (through a busy broker too)
 constexpr int kQuietMs = 1000;       // no further reply for this long: the command is answered
 constexpr int kSettledMs = 200;      // no reply for this long after the session's start: all are in
+constexpr int kAnsweredMs = 30;      // every command answered and nothing new for this long: all are in
 
 QString compact(const QJsonObject &object)
 {
@@ -489,18 +490,23 @@ void CliSession::postOutputHistory()
 
 // The answers to the commands that established the session are all in, as they are by the time
 // an installer clicks: a transfer then meets only its own replies.
+// Every command sent has its answer once the replies have caught up with them; the short pause
+// then lets the supervisor send what a reply makes it send. A device that leaves a command
+// unanswered is taken as settled after the longer silence.
 void CliSession::waitForQuietLink()
 {
-    QElapsedTimer sinceReply;
-    sinceReply.start();
+    QElapsedTimer sinceChange;
+    sinceChange.start();
     qsizetype replies = -1;
+    qsizetype sent = -1;
     waitFor([&] {
         const auto now = std::count_if(received_.cbegin(), received_.cend(), isReply);
-        if (now != replies) {
+        if (now != replies || commandsSent_ != sent) {
             replies = now;
-            sinceReply.restart();
+            sent = commandsSent_;
+            sinceChange.restart();
         }
-        return sinceReply.hasExpired(kSettledMs);
+        return (replies >= sent && sinceChange.hasExpired(kAnsweredMs)) || sinceChange.hasExpired(kSettledMs);
     });
 }
 
@@ -717,8 +723,10 @@ bool CliSession::waitFor(const std::function<bool()> &done)
         if (linkLost_ || deadline_.hasExpired())
             return false;
         QEventLoop step;
+        QEventLoop *const outer = std::exchange(step_, &step);
         QTimer::singleShot(kStepMs, &step, &QEventLoop::quit);
         step.exec();
+        step_ = outer;
     }
     return true;
 }
@@ -740,14 +748,19 @@ void CliSession::lineReceived(const ReplyLine &line)
     received_.append({line.text.trimmed(), line.kind, line.path});
     if (options_.verbose)
         err_ << "< " << received_.last().text << Qt::endl;
+    // What the run waits for is decided by the lines: look again now rather than at the next step.
+    if (step_)
+        step_->quit();
 }
 
 // One line per command: the serial framing's CRs are left out.
 void CliSession::commandSent(const QString &text)
 {
+    const QStringList commands = text.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    commandsSent_ += commands.size();
     if (!options_.verbose)
         return;
-    for (const QString &command : text.split(QLatin1Char('\r'), Qt::SkipEmptyParts))
+    for (const QString &command : commands)
         err_ << "> " << command << Qt::endl;
 }
 

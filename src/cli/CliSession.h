@@ -7,6 +7,7 @@
 #include "core/session/Shell.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<Shell> shell_;
     QDeadlineTimer deadline_;
     QList<ReplyLine> received_;  // lines received, as the dispatcher classified them
+    qsizetype commandsSent_ = 0; // commands the session has sent, one per framed body
+    QEventLoop *step_ = nullptr; // the running wait, woken by each line that arrives
     bool linkLost_ = false;
 };
 
