@@ -88,12 +88,15 @@ struct MapFixture
         view.show();
     }
 
+    // The web view the map plugin made.
+    QWebEngineView *web() const { return qobject_cast<QWebEngineView *>(view.webView()); }
+
     // What the page's script returns, as JSON text; nothing when it gives no answer in time.
     std::optional<QJsonObject> evaluate(const QString &script)
     {
         std::optional<QJsonObject> result;
         bool answered = false;
-        view.webView()->page()->runJavaScript(QStringLiteral("JSON.stringify(%1)").arg(script), [&](const QVariant &value) {
+        web()->page()->runJavaScript(QStringLiteral("JSON.stringify(%1)").arg(script), [&](const QVariant &value) {
             result = QJsonDocument::fromJson(value.toString().toUtf8()).object();
             answered = true;
         });
@@ -142,7 +145,7 @@ private slots:
         fixture.shell.screens().statusScreen().setECoordenadesMapa(QStringLiteral(" 41.3275 , 2.0863 "));
         fixture.shell.device().link().refmap = reference;
         fixture.map.BBMapaClick();
-        QVERIFY(fixture.view.webView());
+        QVERIFY(fixture.web());
         QVERIFY(!fixture.view.isOffline());
         QTRY_VERIFY_WITH_TIMEOUT(fixture.view.pageReady(), kPageTimeoutMs);
 
@@ -174,7 +177,7 @@ private slots:
 
         // Tiles that arrive keep the map in view.
         QTRY_VERIFY_WITH_TIMEOUT(tiles.requests > 0, kPageTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(fixture.view.webView()->title().startsWith(QLatin1String("quelta-map:online")),
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.web()->title().startsWith(QLatin1String("quelta-map:online")),
                                  kPageTimeoutMs);
         QVERIFY(!fixture.view.isOffline());
         QTest::qWait(500);
@@ -201,7 +204,7 @@ private slots:
         QVERIFY(tiles.start(port));
         fixture.map.BBMapaClick();
         QTRY_VERIFY_WITH_TIMEOUT(tiles.requests > 0, kPageTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(fixture.view.webView()->title().startsWith(QLatin1String("quelta-map:online")),
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.web()->title().startsWith(QLatin1String("quelta-map:online")),
                                  kPageTimeoutMs);
         QVERIFY(!fixture.view.isOffline());
     }

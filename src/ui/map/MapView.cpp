@@ -2,47 +2,23 @@
 
 #include "core/base/Version.h"
 #include "core/session/MapScreen.h"
+#include "ui/map/MapPlugin.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPluginLoader>
 #include <QStackedLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 namespace quelta::ui {
-namespace {
-
-const QString kPage = QStringLiteral("qrc:/map/index.html");
-const QString kStatePrefix = QStringLiteral("quelta-map:");
-
-// The page stays the map: links in it (the attribution's) open in the browser.
-class MapPage : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        if (url.scheme() == QLatin1String("qrc"))
-            return true;
-        if (type == NavigationTypeLinkClicked && isMainFrame)
-            QDesktopServices::openUrl(url);
-        return false;
-    }
-};
-
-} // namespace
 
 MapView::MapView(MapScreen &screen, QWidget *parent) : QWidget(parent)
 {
@@ -66,21 +42,26 @@ MapView::MapView(MapScreen &screen, QWidget *parent) : QWidget(parent)
     connect(&screen, &MapScreen::offline, this, &MapView::showOffline);
 }
 
-// The page goes before the profile it was made with.
-MapView::~MapView()
-{
-    delete web_;
-}
+// The plugin's widget is a child, gone before the plugin's code could be.
+MapView::~MapView() = default;
 
 void MapView::prepareApplication()
 {
-    // The web engine's compositor shares the window's OpenGL contexts.
+    // The web engine's compositor shares the window's OpenGL contexts; it must be said before the
+    // application exists, although the engine comes later with the plugin.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #ifdef Q_OS_UNIX
     // Chromium refuses its sandbox to root; without this the map would stay blank there.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+}
+
+QString MapView::pluginFile()
+{
+    const QString name = QFileInfo(QStringLiteral(QUELTA_MAP_PLUGIN_FILE)).fileName();
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(QUELTA_MAP_PLUGIN_FILE);
 }
 
 QString MapView::showScript(const MapMarker &marker, const QString &tilesUrl)
@@ -100,16 +81,24 @@ bool MapView::isOffline() const
     return stack_->currentWidget() == offlineLabel_;
 }
 
+QWidget *MapView::webView() const
+{
+    return web_ ? web_->webView() : nullptr;
+}
+
+bool MapView::pageReady() const
+{
+    return web_ && web_->pageReady();
+}
+
 void MapView::showMarker(const MapMarker &marker)
 {
-    if (!web_)
-        createWebView();
-    stack_->setCurrentWidget(web_);
-    const QString script = showScript(marker, tilesUrl_);
-    if (pageReady_)
-        web_->page()->runJavaScript(script);
-    else
-        pendingScript_ = script;
+    if (!web_ && !loadWebMap()) {
+        showOffline();
+        return;
+    }
+    stack_->setCurrentWidget(web_->widget());
+    web_->run(showScript(marker, tilesUrl_));
 }
 
 void MapView::showOffline()
@@ -117,43 +106,29 @@ void MapView::showOffline()
     stack_->setCurrentWidget(offlineLabel_);
 }
 
-void MapView::createWebView()
+// A program installed without its plugin shows the label, with the reason, instead of a map.
+bool MapView::loadWebMap()
 {
-    // A profile of the map's own, kept in memory; the tile servers ask to be told who is asking.
-    profile_ = new QWebEngineProfile(this);
-    profile_->setHttpUserAgent(QStringLiteral("Quelta/%1 %2").arg(kProgramVersion, profile_->httpUserAgent()));
-    web_ = new QWebEngineView(this);
-    web_->setObjectName(QStringLiteral("WBMapa"));
-    auto *page = new MapPage(profile_, web_);
-    // The page's own files are local; the tiles it shows are not.
-    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    web_->setPage(page);
-    web_->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(web_, &QWebEngineView::loadFinished, this, &MapView::pageLoaded);
-    connect(web_, &QWebEngineView::titleChanged, this, &MapView::pageTitleChanged);
-    stack_->addWidget(web_);
-    web_->setUrl(QUrl(kPage));
+    QPluginLoader loader(pluginFile());
+    auto *plugin = qobject_cast<MapPlugin *>(loader.instance());
+    if (!plugin) {
+        pluginError_ = loader.errorString();
+        qWarning("quelta: the map plugin could not be loaded: %s", qPrintable(pluginError_));
+        retranslateUi();
+        return false;
+    }
+    web_ = plugin->createWebMap(this, QStringLiteral("Quelta/%1").arg(kProgramVersion),
+                                [this](const QString &state) { pageStateChanged(state); });
+    stack_->addWidget(web_->widget());
+    return true;
 }
 
-void MapView::pageLoaded(bool ok)
+void MapView::pageStateChanged(const QString &state)
 {
-    pageReady_ = ok;
-    if (!ok)
-        return;
-    if (!pendingScript_.isEmpty())
-        web_->page()->runJavaScript(pendingScript_);
-    pendingScript_.clear();
-}
-
-void MapView::pageTitleChanged(const QString &title)
-{
-    if (!title.startsWith(kStatePrefix))
-        return;
-    const QString state = title.mid(kStatePrefix.size()).section(QLatin1Char(':'), 0, 0);
     if (state == QLatin1String("offline"))
         showOffline();
     else if (state == QLatin1String("online") && web_)
-        stack_->setCurrentWidget(web_);
+        stack_->setCurrentWidget(web_->widget());
 }
 
 void MapView::changeEvent(QEvent *event)
@@ -165,7 +140,9 @@ void MapView::changeEvent(QEvent *event)
 
 void MapView::retranslateUi()
 {
-    offlineLabel_->setText(tr("Mapa no disponible sin conexión a internet"));
+    // Without its plugin the map is as unavailable as without internet; the loader's reason follows.
+    const QString text = tr("Mapa no disponible sin conexión a internet");
+    offlineLabel_->setText(pluginError_.isEmpty() ? text : text + QLatin1Char('\n') + pluginError_);
 }
 
 } // namespace quelta::ui

@@ -5,8 +5,6 @@
 
 class QLabel;
 class QStackedLayout;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace quelta {
 class MapScreen;
@@ -15,10 +13,12 @@ struct MapMarker;
 
 namespace quelta::ui {
 
-// PMapa: the device on an OpenStreetMap map (the page and Leaflet travel inside the program), or
-// "no map without internet" when the core finds no internet or the page gets no tiles. The web
-// engine starts with the first marker, so that a window whose map is never opened does not pay
-// for it.
+class WebMap;
+
+// PMapa: the device on an OpenStreetMap map (the page and Leaflet travel inside the map plugin), or
+// "no map without internet" when the core finds no internet or the page gets no tiles. The plugin,
+// and the web engine with it, is loaded with the first marker, so that a window whose map is never
+// opened does not pay for it.
 class MapView : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
 
     // Before the QApplication exists: what the web engine needs from the process.
     static void prepareApplication();
+    // The map plugin: beside the program, else where the build made it.
+    static QString pluginFile();
 
     // The JavaScript call that places a marker; its texts travel as JSON data.
     static QString showScript(const MapMarker &marker, const QString &tilesUrl);
@@ -37,10 +39,10 @@ public:
     // Where tiles come from ({z}/{x}/{y} in Leaflet's form); tests point it at a local address.
     void setTilesUrl(const QString &url) { tilesUrl_ = url; }
     bool isOffline() const;
-    // The web view, once a marker has been shown.
-    QWebEngineView *webView() const { return web_; }
+    // The web view (a QWebEngineView), once a marker has been shown.
+    QWidget *webView() const;
     // The page has loaded and holds the last marker.
-    bool pageReady() const { return pageReady_; }
+    bool pageReady() const;
 
 public slots:
     void showMarker(const quelta::MapMarker &marker);
@@ -50,19 +52,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void createWebView();
-    void pageLoaded(bool ok);
-    void pageTitleChanged(const QString &title);
+    bool loadWebMap();
+    void pageStateChanged(const QString &state);
     void retranslateUi();
 
     QStackedLayout *stack_ = nullptr;
     QWidget *blank_ = nullptr;
     QLabel *offlineLabel_ = nullptr;
-    QWebEngineProfile *profile_ = nullptr;
-    QWebEngineView *web_ = nullptr;
+    WebMap *web_ = nullptr;
+    QString pluginError_; // why the plugin could not be loaded
     QString tilesUrl_ = QString::fromLatin1(kOsmTiles);
-    bool pageReady_ = false;
-    QString pendingScript_; // the marker waiting for the page to load
 };
 
 } // namespace quelta::ui
