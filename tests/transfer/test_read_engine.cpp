@@ -104,6 +104,16 @@ struct ReadFixture : test::TransferSession
         return false;
     }
 
+    // How many lines starting so arrived after the read engine reported the read over.
+    qsizetype answersAfterEnd(const QString &prefix) const
+    {
+        const qsizetype end = indexOf(QStringLiteral("* end"));
+        if (end < 0)
+            return 0;
+        const QString line = QStringLiteral("< ") + prefix;
+        return std::count_if(log.cbegin() + end + 1, log.cend(), [&line](const QString &e) { return e.startsWith(line); });
+    }
+
     // The last command sent before the read engine reported the read over.
     QString lastSentBeforeEnd() const
     {
@@ -129,9 +139,9 @@ void verifyHandedBack(const ReadFixture &f, Shell &shell, int supervisionMs)
     QVERIFY(shell.device().link().puntercamp.isEmpty());
     // Left waiting for operators, the dispatcher would take every later line for one of theirs.
     QVERIFY(shell.device().link().espero != QLatin1String("+85xx"));
-    // The device answers, and the session outlives the next polls.
+    // The device answers, and supervision's next two polls are answered with the session kept.
     QTRY_VERIFY_WITH_TIMEOUT(f.receivedAfterEnd(QStringLiteral("+vEr:")), 3000);
-    QTest::qWait(2 * 5000 / kTimeDivisor);
+    QTRY_VERIFY_WITH_TIMEOUT(f.answersAfterEnd(QStringLiteral("+ver:")) >= 2, 5000);
     QVERIFY(connected(shell));
 }
 
@@ -554,8 +564,8 @@ private slots:
 
         f.log.append(QStringLiteral("* start"));
         shell.programming().readEngine().BBLlegirPagClick(ProgPage::ConfigHard);
-        // Six tries of three seconds at most.
-        const bool ended = QTest::qWaitFor([&f] { return f.indexOf(QStringLiteral("* end")) > 0; }, 20000);
+        // Six tries of three seconds at most, shortened as supervision is.
+        const bool ended = QTest::qWaitFor([&f] { return f.indexOf(QStringLiteral("* end")) > 0; }, 6 * 3000 / kTimeDivisor + 5000);
         QVERIFY2(ended, "the read was not abandoned");
 
         QCOMPARE(f.count(QStringLiteral("< +85xx:Ok")), 0);

@@ -316,7 +316,15 @@ private slots:
 
         f.log.append(u"* start"_s);
         shell.programming().writeEngine().BBGravarClick();
+        // The device stays silent. At this test's pace the tries would run out about when the
+        // watchdog does: once the item is out, let the watchdog be near its end, as after a longer
+        // silence.
+        const QString sentItem = u"> "_s + command(shell, "EProgRef", u"Ala Sur"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(f.indexOf(sentItem) > 0, 5000);
+        shell.device().link().tempsllegir = 2;
         QVERIFY(ended.wait(5000));
+        QVERIFY(f.count(u"* end"_s) == 0);
+        QCOMPARE(f.log.mid(f.indexOf(sentItem)).count(sentItem), 1); // lost while the first send waited
         f.log.append(u"* lost"_s);
         QVERIFY(!shell.programming().writeEngine().running());
         QTRY_VERIFY_WITH_TIMEOUT(connected(shell), 5000);

@@ -78,6 +78,8 @@ public:
 
     // Tests shorten every interval and wait by this factor.
     void setTimeDivisor(int divisor);
+    // An interval or wait shortened by that factor; the transfer engines time out by it too.
+    int scaled(int milliseconds) const { return milliseconds / timeDivisor_; }
     // The pauses between the commands that establish a session and restart the stream. They hold
     // the window still while the device catches up; the headless front end, which reacts to the
     // answers themselves, goes without them.
@@ -96,7 +98,6 @@ signals:
     void ledsTicked();                          // lamps and blinking repaint
 
 private:
-    int scaled(int milliseconds) const { return milliseconds / timeDivisor_; }
     void wait(int milliseconds) const;
     bool transferRunning() const;
     bool remoteSide() const;

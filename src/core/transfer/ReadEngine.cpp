@@ -77,7 +77,7 @@ void ReadEngine::BBLlegirClick()
     link_.llegir = true;
     channel_.sendCommand(QStringLiteral("inf"));
     // The device needs a moment to stop its frames before the stream starts.
-    delay(1000);
+    delay(supervisor_.scaled(1000));
     showReading();
     model_.Esborra_param();
     link_.puntercamp = kStream;
@@ -233,7 +233,7 @@ void ReadEngine::BBLlegirPagClick(ProgPage page)
 void ReadEngine::TimerLlegirTimer()
 {
     trace_.Escriure_REPortserie(QStringLiteral("TimerLlegir  Strcom= ") + link_.StrCom);
-    TimerLlegir.setInterval(kReplyTimeoutMs);
+    TimerLlegir.setInterval(supervisor_.scaled(kReplyTimeoutMs));
     if (!link_.StrCom.isEmpty() && !link_.StrCom.contains(QLatin1String("inf:Dis"))) {
         showProgress(static_cast<int>(ncomponent_), static_cast<int>(children_.size()));
         if (acceptsAnswer()) {

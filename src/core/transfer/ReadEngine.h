@@ -22,7 +22,8 @@ class ReadEngine : public TransferEngine
 public:
     ReadEngine(const TransferContext &context, QObject *parent = nullptr);
 
-    // One page-read step; 10 ms to start, 3000 ms per try, 1 ms when an answer is waiting.
+    // One page-read step; 10 ms to start, 3000 ms per try (shortened as supervision is), 1 ms when an
+    // answer is waiting.
     QTimer TimerLlegir;
 
     // "Leer el circuito": the whole device.

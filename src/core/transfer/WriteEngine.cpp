@@ -192,7 +192,7 @@ void WriteEngine::clearBlocks(GridModel &grid, const QStringList &references, bo
         if (classifyReply(answer, link_, path) == ReplyKind::Erased)
             ++ownEraseAnswers_;
         if (waitBetween)
-            delay(kClearWaitMs);
+            delay(supervisor_.scaled(kClearWaitMs));
     }
     const int first = grid.binding().fixedColumn ? 1 : 0;
     for (int row = 1; row <= grid.rows(); ++row) {
@@ -227,7 +227,7 @@ void WriteEngine::deviceEndedRun()
 void WriteEngine::TimerGravarTimer()
 {
     trace_.Escriure_REPortserie(QStringLiteral("TimerGravar  Strcom= ") + link_.StrCom);
-    TimerGravar.setInterval(kReplyTimeoutMs);
+    TimerGravar.setInterval(supervisor_.scaled(kReplyTimeoutMs));
     if (!link_.StrCom.isEmpty() && !link_.StrCom.contains(QLatin1String("inf:"))) {
         replyStep();
         link_.StrCom.clear();

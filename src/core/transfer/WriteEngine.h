@@ -36,7 +36,8 @@ public:
 
     WriteEngine(const TransferContext &context, QObject *parent = nullptr);
 
-    // One step of a run: 100 ms to start, 2000 ms per try, 10 ms after an echo, 1 ms to go on.
+    // One step of a run: 100 ms to start, 2000 ms per try (shortened as supervision is), 10 ms after an
+    // echo, 1 ms to go on.
     QTimer TimerGravar;
 
     // "Programar": every modified item of every page.
