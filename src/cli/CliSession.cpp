@@ -4,6 +4,7 @@
 
 #include "core/cloud/CloudJson.h"
 #include "core/cloud/SignIn.h"
+#include "core/link/PortAccess.h"
 #include "core/transfer/RowValues.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ int CliSession::connectDevice()
         if (const int failed = openRemoteSession(); failed != Ok)
             return failed;
     } else if (!device().channel().serial().isOpen()) {
-        return fail(NoDevice, QStringLiteral("cannot open the port %1").arg(options_.port));
+        return fail(NoDevice, portRefused());
     }
     const LinkState &link = device().link();
     const bool found = waitFor([&link, this] {
@@ -202,6 +203,21 @@ int CliSession::openRemoteSession()
                                   .arg(cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
     }
     return Ok;
+}
+
+// Why the port could not be opened, with what the installer can do about it.
+QString CliSession::portRefused()
+{
+    const QString &port = options_.port;
+    switch (portRefusal(device().channel().serial().openError(), port)) {
+    case PortRefusal::NotPermitted:
+        return QStringLiteral("no permission to open the port %1: add your user to the group that may use it "
+                              "(sudo usermod -aG %2 $USER), then log in again")
+            .arg(port, portAccessGroup(port));
+    case PortRefusal::Busy:
+        return QStringLiteral("the port %1 is in use by another program: close it, then try again").arg(port);
+    default: return QStringLiteral("cannot open the port %1").arg(port);
+    }
 }
 
 QString CliSession::linkName() const

@@ -59,6 +59,7 @@ private:
     int connectDevice();
     int openRemoteSession();
     QString linkName() const;
+    QString portRefused();
     int unlock();
     bool streamAnsweredSince(qsizetype from) const;
     int identify();

@@ -4,8 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace quelta;
 using test::CliRun;
@@ -125,6 +128,44 @@ private slots:
         const CliRun run = runCli({QStringLiteral("--port"), QStringLiteral("/dev/quelta-unplugged"), QStringLiteral("identify")});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains(QLatin1String("/dev/quelta-unplugged")));
+    }
+
+    // A port that is there but cannot be had says why and what to do, exit 2: a device file this
+    // user may not open (mode 000; run as nobody where the test runs as root, whom permissions do
+    // not stop), or a port another program holds open with its lock.
+    void aPortThatIsRefused_data()
+    {
+        QTest::addColumn<bool>("notPermitted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not permitted") << true << QStringLiteral("no permission to open the port %1: add your user to the "
+                                                                 "group that may use it (sudo usermod -aG ");
+        QTest::newRow("in use") << false << QStringLiteral("the port %1 is in use by another program");
+    }
+
+    void aPortThatIsRefused()
+    {
+        QFETCH(bool, notPermitted);
+        QFETCH(QString, expected);
+        test::SimulatedDevice device;
+        QVERIFY(device.start());
+        const QString port = device.portPath();
+        QSerialPort holder(port);
+        QStringList command{QStringLiteral(QUELTA_CLI_BINARY), QStringLiteral("--port"), port, QStringLiteral("identify")};
+        if (notPermitted) {
+            QVERIFY(QFile::setPermissions(port, {}));
+            if (::geteuid() == 0)
+                command = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                      QStringLiteral("--clear-groups")} + command;
+        } else {
+            QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+        }
+        QProcess cli;
+        cli.start(::geteuid() == 0 && notPermitted ? QStringLiteral("setpriv") : command.takeFirst(), command);
+        QVERIFY(cli.waitForFinished(60000));
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY2(err.contains(expected.arg(port)), qPrintable(err));
+        QVERIFY2(!err.contains(QLatin1String("cannot open")), qPrintable(err));
     }
 
     // The device's port goes away in the middle of a read: the link is lost, nothing is written.
