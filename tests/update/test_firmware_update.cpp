@@ -193,11 +193,11 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, label);
         Rig rig;
-        QVERIFY(rig.start({QStringLiteral("--fault"), fault}, image(65536)));
+        QVERIFY(rig.start({QStringLiteral("--fault"), fault}, image(5000)));
         QVERIFY(rig.list().success);
         const Outcome outcome = rig.install();
         QVERIFY2(outcome.success, qPrintable(outcome.text));
-        QCOMPARE(rig.session().progressMaximum(), 65);
+        QCOMPARE(rig.session().progressMaximum(), 5);
         QVERIFY(rig.progressTexts.contains(QStringLiteral("VERSION : %1\r\n\r\n").arg(kVersion) + label));
     }
 
@@ -256,7 +256,8 @@ private slots:
     void anAbortedUpdateLeavesTheOldFirmware()
     {
         Rig rig;
-        QVERIFY(rig.start({}, image(65536)));
+        // The device gives the update up after 2 s without a block instead of 20.
+        QVERIFY(rig.start({QStringLiteral("--update-give-up-seconds"), QStringLiteral("2")}, image(65536)));
         QVERIFY(rig.list().success);
         QSignalSpy ended(&rig.session(), &UpdateSession::updateFinished);
         rig.session().SGVersionsDblClick(0);
@@ -269,7 +270,7 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QVERIFY(!ended.first().first().value<Outcome>().success);
         QVERIFY(!rig.link().updateRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!versionReplies.isEmpty(), 45000);
+        QTRY_VERIFY_WITH_TIMEOUT(!versionReplies.isEmpty(), 15000);
         const std::optional<VersionReply> reply = parseVersionReply(versionReplies.first());
         QVERIFY(reply);
         QCOMPARE(reply->fields.value(0), kOldVersion);

@@ -81,6 +81,7 @@ struct Options
     DeviceConfig config;
     int bytesPerSecond = PacedWriter::kSerialBytesPerSecond;
     int rebootMs = Device::kDefaultRebootMs;
+    int abandonMs = UpdateReceiver::kAbandonMs;
     QString link;
     std::optional<MqttSettings> broker;
     std::optional<PanelScript> panel; // without one, the panel sends back what it is given
@@ -92,6 +93,7 @@ void setUpdateTiming(Device &device, const Options &options)
     Device::UpdateTiming timing;
     timing.inboundBytesPerSecond = options.bytesPerSecond;
     timing.rebootMs = options.rebootMs;
+    timing.abandonMs = options.abandonMs;
     device.setUpdateTiming(timing);
 }
 
@@ -172,13 +174,16 @@ QString readOptions(const QCommandLineParser &parser, Options &options)
     options.config = config.config;
     if (parser.isSet(QStringLiteral("unpaced")))
         options.bytesPerSecond = 0;
-    if (parser.isSet(QStringLiteral("reboot-seconds"))) {
-        const QString text = parser.value(QStringLiteral("reboot-seconds"));
+    for (const auto &[name, ms] : {std::pair{QStringLiteral("reboot-seconds"), &options.rebootMs},
+                                   std::pair{QStringLiteral("update-give-up-seconds"), &options.abandonMs}}) {
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
         bool ok = false;
         const double seconds = text.toDouble(&ok);
         if (!ok || !(seconds >= 0 && seconds <= kMaxRebootSeconds))
-            return QStringLiteral("--reboot-seconds %1: needs a number of seconds from 0 to %2").arg(text).arg(kMaxRebootSeconds);
-        options.rebootMs = qRound(seconds * 1000);
+            return QStringLiteral("--%1 %2: needs a number of seconds from 0 to %3").arg(name, text).arg(kMaxRebootSeconds);
+        *ms = qRound(seconds * 1000);
     }
     options.link = parser.value(QStringLiteral("link"));
     if (parser.isSet(QStringLiteral("panel-script"))) {
@@ -223,6 +228,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("fault"), QStringLiteral("Misbehave (see README.md)."), QStringLiteral("FAULT")},
         {QStringLiteral("reboot-seconds"), QStringLiteral("Time the device takes to restart after an update (default 3)."),
          QStringLiteral("SECONDS")},
+        {QStringLiteral("update-give-up-seconds"),
+         QStringLiteral("Time a started update waits for a block before it is given up (default 20)."), QStringLiteral("SECONDS")},
         {QStringLiteral("mqtt"), QStringLiteral("Serve through this MQTT broker instead of a pseudo-terminal."),
          QStringLiteral("HOST[:PORT]")},
         {QStringLiteral("mqtt-user"), QStringLiteral("User name at the broker."), QStringLiteral("USER")},
