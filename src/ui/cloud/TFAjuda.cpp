@@ -195,7 +195,7 @@ QString TFAjuda::privacyText()
 
 RegistrationForm TFAjuda::form() const
 {
-    return {EEmpresa_->text(), EInstal_->text(), ERef_->text(), EPassword_->text(), EAlies_->text(), EEMail_->text(), {}};
+    return {EEmpresa_->text(), EInstal_->text(), ERef_->text(), EPassword_->text(), EAlies_->text(), EEMail_->text(), {}, {}};
 }
 
 // Every showing reads the account afresh: who is signed in may have changed since the last one.
@@ -256,6 +256,7 @@ void TFAjuda::focusField(RegistrationField field)
         edit = ERef_;
         break;
     case RegistrationField::Key:
+    case RegistrationField::ParentKey:
     case RegistrationField::Password:
         edit = EPassword_;
         break;
