@@ -3912,6 +3912,18 @@ Unplug the cable and plug it in again</translation>
         <source>Se ha cortado la comunicación con el equipo Quelta</source>
         <translation>Communication with the Quelta device has been interrupted</translation>
     </message>
+    <message>
+        <source>No tiene permiso para abrir el puerto %1<byte value="xd"/>
+Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y vuelva a iniciar la sesión</source>
+        <translation>You are not allowed to open the port %1<byte value="xd"/>
+Add your user to the group %2 (sudo usermod -aG %2 $USER) and log in again</translation>
+    </message>
+    <message>
+        <source>El puerto %1 está en uso por otro programa<byte value="xd"/>
+Ciérrelo y vuelva a intentarlo</source>
+        <translation>The port %1 is in use by another program<byte value="xd"/>
+Close it and try again</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>

@@ -3912,6 +3912,18 @@ Desconecte el cable y vuelva a conectarlo</translation>
         <source>Se ha cortado la comunicación con el equipo Quelta</source>
         <translation>Se ha cortado la comunicación con el equipo Quelta</translation>
     </message>
+    <message>
+        <source>No tiene permiso para abrir el puerto %1<byte value="xd"/>
+Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y vuelva a iniciar la sesión</source>
+        <translation>No tiene permiso para abrir el puerto %1<byte value="xd"/>
+Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y vuelva a iniciar la sesión</translation>
+    </message>
+    <message>
+        <source>El puerto %1 está en uso por otro programa<byte value="xd"/>
+Ciérrelo y vuelva a intentarlo</source>
+        <translation>El puerto %1 está en uso por otro programa<byte value="xd"/>
+Ciérrelo y vuelva a intentarlo</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>

@@ -3912,6 +3912,18 @@ Débranchez le câble et rebranchez-le</translation>
         <source>Se ha cortado la comunicación con el equipo Quelta</source>
         <translation>La communication avec le transmetteur Quelta a été interrompue</translation>
     </message>
+    <message>
+        <source>No tiene permiso para abrir el puerto %1<byte value="xd"/>
+Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y vuelva a iniciar la sesión</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir le port %1<byte value="xd"/>
+Ajoutez votre utilisateur au groupe %2 (sudo usermod -aG %2 $USER) et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>El puerto %1 está en uso por otro programa<byte value="xd"/>
+Ciérrelo y vuelva a intentarlo</source>
+        <translation>Le port %1 est utilisé par un autre programme<byte value="xd"/>
+Fermez-le et réessayez</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>

@@ -3912,6 +3912,18 @@ Desligue o cabo e volte a ligá-lo</translation>
         <source>Se ha cortado la comunicación con el equipo Quelta</source>
         <translation>Perdeu-se a comunicação com o equipamento Quelta</translation>
     </message>
+    <message>
+        <source>No tiene permiso para abrir el puerto %1<byte value="xd"/>
+Añada su usuario al grupo %2 (sudo usermod -aG %2 $USER) y vuelva a iniciar la sesión</source>
+        <translation>Não tem permissão para abrir a porta %1<byte value="xd"/>
+Adicione o seu utilizador ao grupo %2 (sudo usermod -aG %2 $USER) e volte a iniciar a sessão</translation>
+    </message>
+    <message>
+        <source>El puerto %1 está en uso por otro programa<byte value="xd"/>
+Ciérrelo y vuelva a intentarlo</source>
+        <translation>A porta %1 está a ser usada por outro programa<byte value="xd"/>
+Feche-o e tente de novo</translation>
+    </message>
 </context>
 <context>
     <name>quelta::DoorsScreen</name>

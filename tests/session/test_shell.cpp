@@ -3,6 +3,7 @@
 #include "PseudoTerminal.h"
 #include "ShellHarness.h"
 
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,15 +89,30 @@ private slots:
         QCOMPARE(device.readFor(sessionEstablished ? 2000 : 300), sent);
     }
 
-    void choosingAMissingPortSaysSoAndKeepsTheChoice()
+    // A port that cannot be opened says why and what to do; the choice is kept all the same.
+    void choosingAPortThatCannotBeOpenedSaysWhy_data()
     {
+        QTest::addColumn<bool>("held"); // a real port another program holds, or one not there
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false << "No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo";
+        QTest::newRow("in use") << true << "El puerto %1 está en uso por otro programa\r\nCiérrelo y vuelva a intentarlo";
+    }
+
+    void choosingAPortThatCannotBeOpenedSaysWhy()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, message);
+        test::PseudoTerminal device;
+        QSerialPort holder(device.slavePath());
+        if (held)
+            QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+        const QString port = held ? device.slavePath() : QStringLiteral("/dev/quelta-unplugged");
         ShellFixture fixture;
         Shell &shell = fixture.create();
-        shell.device().CCBPortClick(QStringLiteral("/dev/quelta-unplugged"));
+        shell.device().CCBPortClick(port);
         QCOMPARE(fixture.prompter.asked.size(), 1);
-        QCOMPARE(fixture.prompter.asked.first().message,
-                 QStringLiteral("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo"));
-        QCOMPARE(fixture.storedSetting("REG2"), QStringLiteral("/dev/quelta-unplugged"));
+        QCOMPARE(fixture.prompter.asked.first().message, message.arg(port));
+        QCOMPARE(fixture.storedSetting("REG2"), port);
     }
 
     void factoryRestoreGuards_data()

@@ -1,6 +1,7 @@
 #include "core/session/DeviceSession.h"
 
 #include "core/base/Prompter.h"
+#include "core/link/PortAccess.h"
 #include "core/session/ProgramContext.h"
 
 #include <QRandomGenerator>
@@ -208,11 +209,32 @@ void DeviceSession::CCBPortClick(const QString &name)
     SerialTransport &serial = channel_.serial();
     channel_.closePort();
     serial.setPortName(name);
-    if (!name.isEmpty() && !serial.open() && serial.openError() == QSerialPort::DeviceNotFoundError)
-        context_.prompter().ElMeuMessageDlg(
-            dialog::warning(tr("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo")));
+    if (!name.isEmpty() && !serial.open()) {
+        if (const QString refused = portRefusedText(name); !refused.isEmpty())
+            context_.prompter().ElMeuMessageDlg(dialog::warning(refused));
+    }
     context_.settings().values().port = name;
     context_.settings().GuardarConfigInicial();
+}
+
+// Why the chosen port could not be opened, and what to do; empty when the port's own error says
+// nothing an installer can act on.
+QString DeviceSession::portRefusedText(const QString &name) const
+{
+    switch (portRefusal(channel_.serial().openError(), name)) {
+    case PortRefusal::NotFound:
+        return tr("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo");
+    case PortRefusal::NotPermitted:
+        return tr("No tiene permiso para abrir el puerto %1\r\nAñada su usuario al grupo %2 (sudo usermod -aG %2 $USER) "
+                  "y vuelva a iniciar la sesión")
+            .arg(name, portAccessGroup(name));
+    case PortRefusal::Busy:
+        return tr("El puerto %1 está en uso por otro programa\r\nCiérrelo y vuelva a intentarlo").arg(name);
+    case PortRefusal::None:
+    case PortRefusal::Other:
+        break;
+    }
+    return {};
 }
 
 // The device left behind is locked again; the one now on the port is asked who it is.

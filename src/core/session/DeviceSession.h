@@ -41,6 +41,7 @@ public:
 
     // Choosing a port from the list: opened and stored, then the device there is asked to identify.
     void CCBPortClick(const QString &name);
+    QString portRefusedText(const QString &name) const;
     void CCBPortChange();
     // The directory takes the screen: supervision stops, a device found on the port is let go, and
     // every field is cleared.
