@@ -1,5 +1,7 @@
 #include "core/base/InternetCheck.h"
 
+#include "ClosedPort.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -54,10 +56,9 @@ private slots:
         QFETCH(bool, answering);
         QFETCH(QByteArray, status);
         AnsweringServer server(status);
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const QString closedUrl = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-        closed.close();
+        const test::ClosedPort closed;
+        QVERIFY(closed.port() != 0);
+        const QString closedUrl = QStringLiteral("http://127.0.0.1:%1/").arg(closed.port());
         const QString probe = answering ? server.url() : closedUrl;
         if (fromEnvironment)
             qputenv("QUELTA_INTERNET_PROBE", probe.toLatin1());

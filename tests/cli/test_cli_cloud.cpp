@@ -1,6 +1,7 @@
 // quelta-cli's cloud commands against quelta-cloudsim seeded with the demo company.
 
 #include "CliRun.h"
+#include "ClosedPort.h"
 #include "CloudSim.h"
 #include "SimulatedDevice.h"
 
@@ -39,17 +40,6 @@ QStringList references(const QString &out)
     for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         found << QJsonDocument::fromJson(line.toUtf8()).object().value(QLatin1String("reference")).toString();
     return found;
-}
-
-// A loopback address where nothing listens.
-QString closedAddress()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return {};
-    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
-    server.close();
-    return address;
 }
 
 } // namespace
@@ -271,7 +261,9 @@ private slots:
         QFETCH(QString, message);
         QTcpServer silent; // takes connections and never answers
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        const QString url = cloud == QLatin1String("closed") ? closedAddress()
+        const test::ClosedPort closed;
+        QVERIFY(closed.port() != 0);
+        const QString url = cloud == QLatin1String("closed") ? QStringLiteral("http://127.0.0.1:%1/").arg(closed.port())
                             : cloud == QLatin1String("silent") ? QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())
                                                                : sim_->url();
         QElapsedTimer took;

@@ -1,6 +1,7 @@
 // The firmware update end to end: the window's update session between quelta-updsim and
 // quelta-devsim on a pseudo-terminal, every way an update ends, and the listing's answers.
 #include "Broker.h"
+#include "ClosedPort.h"
 #include "ShellHarness.h"
 #include "SimulatedDevice.h"
 #include "UpdateServer.h"
@@ -76,15 +77,6 @@ struct Rig
         if (!ended.wait(timeoutMs))
             return {false, QStringLiteral("did not end"), {}};
         return ended.first().first().value<Outcome>();
-    }
-
-    // A port on this host where nothing listens.
-    static quint16 closedPort()
-    {
-        QTcpServer closed;
-        if (!closed.listen(QHostAddress::LocalHost))
-            return 0;
-        return closed.serverPort();
     }
 
     // A client of the telecontrol server, taken in.
@@ -295,6 +287,7 @@ private slots:
         QFETCH(QStringList, serverOptions);
         QFETCH(bool, serverReachable);
         QFETCH(bool, clientStays);
+        const test::ClosedPort closed;
         Rig rig;
         QVERIFY(rig.start({QStringLiteral("--config"), test::SimulatedDevice::config(QStringLiteral("aesa.json"))},
                           image(3000) + serverOptions));
@@ -303,9 +296,8 @@ private slots:
         QVERIFY(rig.link().bidiCentral);
         QVERIFY(rig.list().success);
         if (!serverReachable) {
-            const quint16 port = Rig::closedPort();
-            QVERIFY(port != 0);
-            rig.session().setServer({QStringLiteral("127.0.0.1"), port, QByteArrayLiteral("Qu3lt@Upd8")});
+            QVERIFY(closed.port() != 0);
+            rig.session().setServer({QStringLiteral("127.0.0.1"), closed.port(), QByteArrayLiteral("Qu3lt@Upd8")});
         }
         QSignalSpy gone(&rig.shell->telecontrol().relay(), &TelecontrolRelay::clientDisconnected);
         const Outcome outcome = rig.install();
@@ -361,11 +353,9 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.start({}, {}));
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        rig.session().setServer({QStringLiteral("127.0.0.1"), port, QByteArrayLiteral("Qu3lt@Upd8")});
+        const test::ClosedPort closed;
+        QVERIFY(closed.port() != 0);
+        rig.session().setServer({QStringLiteral("127.0.0.1"), closed.port(), QByteArrayLiteral("Qu3lt@Upd8")});
         const Outcome outcome = rig.list();
         QCOMPARE(outcome.text, QStringLiteral("No se ha encontrado ninguna actualización"));
         QVERIFY(!rig.session().busy());
